@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the game and runs the test suite: tools/test.sh [--sanitize]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/setup.sh"
+dir="$root/build"
+opts=()
+if [ "${1:-}" = "--sanitize" ]; then
+  dir="$root/build-sanitize"
+  opts=(-DCMAKE_BUILD_TYPE=Debug -DTORSIGRID_SANITIZE=ON)
+fi
+"$root/tools/build.sh" "$dir" "${opts[@]}"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cd "$dir" && ctest --output-on-failure -j "$(nproc)"
