@@ -1,0 +1,41 @@
+#include "engine/core/Device.h"
+
+namespace engine {
+
+void Device::SetScreenSize(int width, int height) {
+    _screenWidth = width > 0 ? width : 1;
+    _screenHeight = height > 0 ? height : 1;
+}
+
+void Device::OpenUrl(const std::string& url) {
+    _openedUrls.push_back(url);
+    if (_urlOpener) _urlOpener(url);
+}
+
+std::vector<std::string> Device::TakeOpenedUrls() {
+    std::vector<std::string> urls;
+    urls.swap(_openedUrls);
+    return urls;
+}
+
+void Device::Reset() {
+    _platform = RuntimePlatform::Android;
+    _systemLanguage = "English";
+    _appVersion = "1.0";
+    _screenWidth = 1080;
+    _screenHeight = 1920;
+    _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    _urlOpener = nullptr;
+    _openedUrls.clear();
+}
+
+const char* PlatformName(RuntimePlatform platform) {
+    switch (platform) {
+    case RuntimePlatform::Android: return "android";
+    case RuntimePlatform::IPhonePlayer: return "ios";
+    case RuntimePlatform::Other: return "other";
+    }
+    return "other";
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Other };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// What the phone would tell the game about itself. On the desktop every answer is a setting,
+// so tests and the driver can play any device.
+class Device {
+public:
+    static RuntimePlatform Platform() { return _platform; }
+    static void SetPlatform(RuntimePlatform platform) { _platform = platform; }
+
+    // The system language by its English name without spaces ("English", "ChineseSimplified").
+    static const std::string& SystemLanguage() { return _systemLanguage; }
+    static void SetSystemLanguage(std::string name) { _systemLanguage = std::move(name); }
+
+    static const std::string& AppVersion() { return _appVersion; }
+    static void SetAppVersion(std::string version) { _appVersion = std::move(version); }
+
+    static int ScreenWidth() { return _screenWidth; }
+    static int ScreenHeight() { return _screenHeight; }
+    static void SetScreenSize(int width, int height);
+
+    static NetworkReachability InternetReachability() { return _reachability; }
+    static void SetInternetReachability(NetworkReachability value) { _reachability = value; }
+
+    // Hands a link to the operating system. The backend installs the real opener.
+    static void OpenUrl(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener) { _urlOpener = std::move(opener); }
+    // Links opened since the last call, for the driver.
+    static std::vector<std::string> TakeOpenedUrls();
+
+    static void Reset();
+
+private:
+    static inline RuntimePlatform _platform = RuntimePlatform::Android;
+    static inline std::string _systemLanguage = "English";
+    static inline std::string _appVersion = "1.0";
+    static inline int _screenWidth = 1080;
+    static inline int _screenHeight = 1920;
+    static inline NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    static inline std::function<void(const std::string&)> _urlOpener;
+    static inline std::vector<std::string> _openedUrls;
+};
+
+const char* PlatformName(RuntimePlatform platform);
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+enum class KeyCode { Escape };
+
+enum class PointerPhase { Down, Up, Move };
+
+// A pointer event in screen pixels, origin at the bottom-left (the canvas's own orientation).
+struct PointerEvent {
+    PointerPhase Phase;
+    Vector2 Position;
+};
+
+// Keys and the pointer as seen by one frame. Backends and the driver feed events between frames;
+// the "this frame" flags hold for the frame that follows and are cleared when it ends.
+class Input {
+public:
+    static bool GetKey(KeyCode key) { return _held.contains(key); }
+    static bool GetKeyDown(KeyCode key) { return _down.contains(key); }
+    static bool GetKeyUp(KeyCode key) { return _up.contains(key); }
+
+    static void FeedKeyDown(KeyCode key);
+    static void FeedKeyUp(KeyCode key);
+    static void FeedPointer(PointerEvent event) { _pointerQueue.push_back(event); }
+
+    // The pointer events of this frame, in order; the event system drains them.
+    static std::deque<PointerEvent>& PointerQueue() { return _pointerQueue; }
+
+    static void EndFrame();
+    static void Reset();
+
+private:
+    static inline std::set<KeyCode> _held, _down, _up;
+    static inline std::set<KeyCode> _pendingDown, _pendingUp;
+    static inline std::deque<PointerEvent> _pointerQueue;
+    friend class Scene;
+    static void BeginFrame();
+};
+
+} // namespace engine

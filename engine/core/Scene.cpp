@@ -1,0 +1,228 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+void CollectInSceneOrder(const SceneObject& object, std::vector<Component*>& out) {
+    for (const auto& c : object.Components()) {
+        if (!c->IsDestroyed()) out.push_back(c.get());
+    }
+    for (SceneObject* child : object.Children()) CollectInSceneOrder(*child, out);
+}
+
+void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (SceneObject* child : object.Children()) CollectSubtree(*child, out);
+}
+} // namespace
+
+Scene::Scene() : _previous(_current) { _current = this; }
+
+Scene::~Scene() {
+    // Components unsubscribe from the static hubs in their destroy callbacks: run them all.
+    const auto roots = _rootOrder;
+    for (SceneObject* root : roots) DestroyImmediate(root);
+    _sequences.Clear();
+    _graveyard.clear();
+    _componentGraveyard.clear();
+    if (_current == this) _current = _previous;
+}
+
+Scene& Scene::Current() {
+    assert(_current && "no scene exists");
+    return *_current;
+}
+
+SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject* raw = object.get();
+    if (parent) {
+        raw->_parent = parent;
+        parent->_childOrder.push_back(raw);
+        parent->_ownedChildren.push_back(std::move(object));
+    } else {
+        Adopt(std::move(object));
+    }
+    return raw;
+}
+
+std::vector<SceneObject*> Scene::Roots() const { return _rootOrder; }
+
+SceneObject* Scene::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (SceneObject* root : _rootOrder) {
+        if (root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Scene::Adopt(std::unique_ptr<SceneObject> object) {
+    object->_parent = nullptr;
+    _rootOrder.push_back(object.get());
+    _ownedRoots.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> Scene::Release(SceneObject* object) {
+    object->DetachFromParent();
+    auto& owners = object->_parent ? object->_parent->_ownedChildren : _ownedRoots;
+    auto it = std::find_if(owners.begin(), owners.end(), [object](const auto& p) { return p.get() == object; });
+    assert(it != owners.end());
+    std::unique_ptr<SceneObject> released = std::move(*it);
+    owners.erase(it);
+    object->_parent = nullptr;
+    return released;
+}
+
+SceneObject* Scene::Instantiate(const Template& builder, SceneObject* parent) {
+    if (!builder) return nullptr;
+    SceneObject* root = nullptr;
+    {
+        BuildScope scope(*this);
+        root = builder(parent);
+    }
+    return root;
+}
+
+Scene::BuildScope::BuildScope(Scene& scene) : _scene(scene) { ++_scene._buildDepth; }
+
+Scene::BuildScope::~BuildScope() {
+    if (--_scene._buildDepth == 0) _scene.FlushCreations();
+}
+
+void Scene::QueueCreation(Component* component) {
+    if (Building()) {
+        _pendingCreations.emplace_back(component);
+    } else {
+        component->RunCreate();
+    }
+}
+
+void Scene::FlushCreations() {
+    std::vector<Ref<Component>> pending;
+    pending.swap(_pendingCreations);
+    // Scene order, not the order in which the builder happened to add them.
+    std::vector<Component*> ordered;
+    for (Component* c : ComponentsInSceneOrder()) {
+        if (!c->_created && std::any_of(pending.begin(), pending.end(), [c](const auto& r) { return r.Get() == c; }))
+            ordered.push_back(c);
+    }
+    std::vector<Ref<Component>> refs(ordered.begin(), ordered.end());
+    for (auto& ref : refs) {
+        if (Component* c = ref.Get()) c->RunCreate();
+    }
+}
+
+std::vector<Component*> Scene::ComponentsInSceneOrder() const {
+    std::vector<Component*> out;
+    for (SceneObject* root : _rootOrder) CollectInSceneOrder(*root, out);
+    return out;
+}
+
+void Scene::Destroy(SceneObject* object) {
+    if (object) _pendingObjectDestroys.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (component) _pendingComponentDestroys.emplace_back(component);
+}
+
+void Scene::DestroyImmediate(SceneObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(*object, subtree);
+    std::vector<Ref<Component>> components;
+    for (SceneObject* o : subtree) {
+        for (const auto& c : o->Components()) components.emplace_back(c.get());
+    }
+    for (auto& ref : components) {
+        if (Component* c = ref.Get(); c && c->_isLive) {
+            c->_isLive = false;
+            c->StopAllSequences();
+            c->OnDisable();
+        }
+    }
+    for (auto& ref : components) {
+        if (Component* c = ref.Get()) c->RunDestroy();
+    }
+    // A destroy callback may already have destroyed this object (or moved it).
+    if (object->IsDestroyed()) return;
+    for (SceneObject* o : subtree) o->MarkDestroyed();
+    _graveyard.push_back(Release(object));
+}
+
+void Scene::DestroyImmediate(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    component->RunDestroy();
+    auto& list = component->_sceneObject->_components;
+    auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+        _componentGraveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void Scene::AddSystem(FramePhase phase, std::function<void()> system) {
+    _systems.emplace_back(phase, std::move(system));
+}
+
+void Scene::RunSystems(FramePhase phase) {
+    for (auto& [p, system] : _systems) {
+        if (p == phase) system();
+    }
+}
+
+void Scene::RunPendingDestroys() {
+    auto components = std::move(_pendingComponentDestroys);
+    _pendingComponentDestroys.clear();
+    for (auto& ref : components) DestroyImmediate(ref.Get());
+    auto objects = std::move(_pendingObjectDestroys);
+    _pendingObjectDestroys.clear();
+    for (auto& ref : objects) DestroyImmediate(ref.Get());
+}
+
+void Scene::Tick(float realDeltaSeconds) {
+    Time::BeginFrame(realDeltaSeconds);
+    Input::BeginFrame();
+    try {
+        RunSystems(FramePhase::Input);
+        auto walk = [this](auto&& call) {
+            std::vector<Ref<Component>> snapshot;
+            for (Component* c : ComponentsInSceneOrder()) snapshot.emplace_back(c);
+            for (auto& ref : snapshot) {
+                if (Component* c = ref.Get()) call(*c);
+            }
+        };
+        walk([](Component& c) { c.RunStart(); });
+        walk([](Component& c) {
+            if (c._isLive && c._started) c.Update();
+        });
+        _sequences.ResumeFrameWaits();
+        walk([](Component& c) {
+            if (c._isLive && c._started) c.LateUpdate();
+        });
+        RunSystems(FramePhase::Layout);
+        RunSystems(FramePhase::Render);
+        _sequences.ResumeEndOfFrameWaits();
+        RunPendingDestroys();
+    } catch (const std::exception& e) {
+        Log::Write(std::string("Frame error: ") + e.what());
+    }
+    Input::EndFrame();
+    _graveyard.clear();
+    _componentGraveyard.clear();
+}
+
+} // namespace engine

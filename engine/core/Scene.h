@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/SequenceScheduler.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// A template (prefab): a builder that makes a fresh copy under the given parent and returns its root.
+using Template = std::function<SceneObject*(SceneObject* parent)>;
+
+// Engine systems that run at fixed points of every frame, outside the component walk.
+enum class FramePhase { Input, Layout, Render };
+
+// The one scene of the game: owns the root objects, runs the frame and the destroy queue.
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The scene that was created last and still exists.
+    static Scene& Current();
+    static bool HasCurrent() { return _current != nullptr; }
+
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    std::vector<SceneObject*> Roots() const;
+    SceneObject* Find(std::string_view path) const;
+
+    // Makes a copy of a template. Creation callbacks of the whole copy run after it is built, so
+    // fields set by the builder are in place when they run.
+    SceneObject* Instantiate(const Template& builder, SceneObject* parent = nullptr);
+
+    // While a build scope is open, new components wait with their creation callbacks until the
+    // outermost scope closes; then all of them run in scene order before any start callback.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& scene);
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+        ~BuildScope();
+
+    private:
+        Scene& _scene;
+    };
+
+    // Takes effect at the end of the frame.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Takes effect at once.
+    void DestroyImmediate(SceneObject* object);
+    void DestroyImmediate(Component* component);
+
+    // Runs one frame: input, starts, updates, sequences, late updates, layout, drawing,
+    // end-of-frame sequences, pending destroys.
+    void Tick(float realDeltaSeconds);
+
+    void AddSystem(FramePhase phase, std::function<void()> system);
+    SequenceScheduler& Sequences() { return _sequences; }
+
+    // Every component in scene order: depth first, each object's components in order.
+    std::vector<Component*> ComponentsInSceneOrder() const;
+
+private:
+    friend class SceneObject;
+
+    void Adopt(std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> Release(SceneObject* object);
+    void QueueCreation(Component* component);
+    void FlushCreations();
+    bool Building() const { return _buildDepth > 0; }
+    void RunSystems(FramePhase phase);
+    void RunPendingDestroys();
+
+    static inline Scene* _current = nullptr;
+    Scene* _previous = nullptr;
+
+    std::vector<std::unique_ptr<SceneObject>> _ownedRoots;
+    std::vector<SceneObject*> _rootOrder;
+    std::vector<std::unique_ptr<SceneObject>> _graveyard;
+    std::vector<std::unique_ptr<Component>> _componentGraveyard;
+    std::vector<Ref<SceneObject>> _pendingObjectDestroys;
+    std::vector<Ref<Component>> _pendingComponentDestroys;
+    std::vector<Ref<Component>> _pendingCreations;
+    std::vector<std::pair<FramePhase, std::function<void()>>> _systems;
+    SequenceScheduler _sequences;
+    int _buildDepth = 0;
+};
+
+} // namespace engine
