@@ -1,0 +1,162 @@
+#include "app/EngineCommands.h"
+
+#include <cmath>
+
+#include "app/Driver.h"
+#include "app/GameSession.h"
+#include "app/SceneInspector.h"
+#include "engine/core/Device.h"
+#include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using Json = Driver::Json;
+
+engine::SceneObject& RequireObject(Driver& driver, const Json& request) {
+    const std::string path = RequireString(request, "path");
+    engine::SceneObject* object = driver.Session().GetScene().Find(path);
+    if (!object) throw DriverError("no object at " + path);
+    return *object;
+}
+
+float FrameTime(const Json& request) {
+    const double dt = NumberOr(request, "dt", Driver::DefaultFrameTime);
+    if (!(dt >= 0.0 && dt <= 10.0)) throw DriverError("\"dt\" must be between 0 and 10 seconds");
+    return static_cast<float>(dt);
+}
+
+int FrameCount(const Json& request, const char* name, double fallback) {
+    const double frames = NumberOr(request, name, fallback);
+    if (!(frames >= 0.0 && frames <= 1e6) || std::floor(frames) != frames)
+        throw DriverError(std::string("\"") + name + "\" must be a whole number from 0 to 1000000");
+    return static_cast<int>(frames);
+}
+
+Json Clock() {
+    return Json{{"frame", engine::Time::FrameCount()},
+                {"time", engine::Time::GameTime()},
+                {"realTime", engine::Time::RealTime()}};
+}
+
+// Driver coordinates are screen pixels with the origin at the top-left, like a window's.
+engine::Vector2 ToInputSpace(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(engine::Device::ScreenHeight() - y)};
+}
+
+engine::PointerPhase ParsePhase(const std::string& phase) {
+    if (phase == "down") return engine::PointerPhase::Down;
+    if (phase == "up") return engine::PointerPhase::Up;
+    if (phase == "move") return engine::PointerPhase::Move;
+    throw DriverError("\"phase\" must be down, up or move");
+}
+
+engine::NetworkReachability ParseNetwork(const Json& value) {
+    if (value.is_boolean())
+        return value.get<bool>() ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                 : engine::NetworkReachability::NotReachable;
+    if (value.is_string()) {
+        const auto name = value.get<std::string>();
+        if (name == "none" || name == "offline") return engine::NetworkReachability::NotReachable;
+        if (name == "carrier") return engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+        if (name == "lan" || name == "wifi" || name == "online")
+            return engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+    throw DriverError("\"network\" must be true, false, \"none\", \"carrier\" or \"lan\"");
+}
+
+const char* TypeName(engine::KeyValueStore::ValueType type) {
+    switch (type) {
+    case engine::KeyValueStore::ValueType::String: return "string";
+    case engine::KeyValueStore::ValueType::Int: return "int";
+    case engine::KeyValueStore::ValueType::Float: return "float";
+    }
+    return "string";
+}
+
+} // namespace
+
+void RegisterEngineCommands(Driver& driver) {
+    driver.Register("step", [&driver](const Json& request) {
+        driver.StepFrames(FrameCount(request, "frames", 1), FrameTime(request));
+        return Clock();
+    });
+    driver.Register("run", [&driver](const Json& request) {
+        const double seconds = RequireNumber(request, "seconds");
+        if (!(seconds >= 0.0 && seconds <= 3600.0)) throw DriverError("\"seconds\" must be from 0 to 3600");
+        const float dt = FrameTime(request);
+        const int frames = dt > 0.0f ? static_cast<int>(std::ceil(seconds / dt - 1e-9)) : 0;
+        driver.StepFrames(frames, dt);
+        return Clock();
+    });
+    driver.Register("tree", [&driver](const Json&) {
+        return Json{{"objects", SceneInspector::Tree(driver.Session().GetScene())}};
+    });
+    driver.Register("get", [&driver](const Json& request) {
+        return SceneInspector::Describe(RequireObject(driver, request));
+    });
+    driver.Register("pointer", [&driver](const Json& request) {
+        const auto phase = ParsePhase(RequireString(request, "phase"));
+        engine::Input::FeedPointer({phase, ToInputSpace(RequireNumber(request, "x"), RequireNumber(request, "y"))});
+        driver.StepFrames(1, FrameTime(request));
+        return Clock();
+    });
+    driver.Register("key", [&driver](const Json& request) {
+        if (RequireString(request, "key") != "escape") throw DriverError("\"key\" must be \"escape\"");
+        const std::string phase = request.contains("phase") ? RequireString(request, "phase") : "tap";
+        const float dt = FrameTime(request);
+        if (phase == "down" || phase == "tap") {
+            engine::Input::FeedKeyDown(engine::KeyCode::Escape);
+            driver.StepFrames(1, dt);
+        }
+        if (phase == "up" || phase == "tap") {
+            engine::Input::FeedKeyUp(engine::KeyCode::Escape);
+            driver.StepFrames(1, dt);
+        }
+        if (phase != "down" && phase != "up" && phase != "tap") throw DriverError("\"phase\" must be tap, down or up");
+        return Clock();
+    });
+    driver.Register("log", [](const Json&) { return Json{{"lines", engine::Log::TakeNew()}}; });
+    driver.Register("prefs", [](const Json&) {
+        Json entries = Json::object();
+        for (const auto& entry : engine::KeyValueStore::Current().Entries()) {
+            Json value = entry.Value;
+            if (entry.Type == engine::KeyValueStore::ValueType::Int) value = std::stoll(entry.Value);
+            if (entry.Type == engine::KeyValueStore::ValueType::Float) value = std::stod(entry.Value);
+            entries[entry.Key] = Json{{"type", TypeName(entry.Type)}, {"value", value}};
+        }
+        return Json{{"prefs", entries}};
+    });
+    driver.Register("set", [](const Json& request) {
+        bool changed = false;
+        if (request.contains("network")) {
+            engine::Device::SetInternetReachability(ParseNetwork(request["network"]));
+            changed = true;
+        }
+        if (request.contains("timeScale")) {
+            const double scale = RequireNumber(request, "timeScale");
+            if (!(scale >= 0.0 && scale <= 100.0)) throw DriverError("\"timeScale\" must be from 0 to 100");
+            engine::Time::SetTimeScale(static_cast<float>(scale));
+            changed = true;
+        }
+        if (request.contains("language")) {
+            const std::string language = RequireString(request, "language");
+            if (language.empty()) throw DriverError("\"language\" must not be empty");
+            engine::Device::SetSystemLanguage(language);
+            changed = true;
+        }
+        if (!changed) throw DriverError("nothing to set: give network, timeScale or language");
+        return Json{{"timeScale", engine::Time::TimeScale()},
+                    {"network", engine::Device::InternetReachability() != engine::NetworkReachability::NotReachable},
+                    {"language", engine::Device::SystemLanguage()}};
+    });
+    driver.Register("quit", [&driver](const Json&) {
+        driver.Session().Shutdown();
+        driver.RequestQuit();
+        return Json::object();
+    });
+}

@@ -1,0 +1,49 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+
+#include "app/MainScene.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Device.h"
+#include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+void ConfigureDevice(const Options& options) {
+    engine::Device::SetPlatform(options.Platform);
+    engine::Device::SetSystemLanguage(options.DeviceLanguage);
+    engine::Device::SetAppVersion(TORSIGRID_VERSION);
+    engine::Device::SetScreenSize(options.ScreenWidth, options.ScreenHeight);
+    engine::Device::SetInternetReachability(options.Offline
+                                                ? engine::NetworkReachability::NotReachable
+                                                : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+} // namespace
+
+GameSession::GameSession(const Options& options) : _options(options) {
+    ConfigureDevice(options);
+    engine::Time::Reset();
+    engine::Input::Reset();
+    const uint64_t seed = options.Seed ? *options.Seed
+                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::InitState(seed);
+    if (!options.DataDir.empty()) engine::DataFolder::SetPath(options.DataDir);
+    engine::DataFolder::Ensure();
+    engine::KeyValueStore::Open(engine::DataFolder::File("prefs.sqlite3"));
+    const auto assets = engine::Resources::DefaultRoot();
+    engine::Resources::SetRoots({assets, assets.parent_path() / "generated"});
+    _scene = std::make_unique<engine::Scene>();
+    BuildMainScene(*_scene);
+}
+
+GameSession::~GameSession() {
+    Shutdown();
+    _scene.reset();
+}
+
+void GameSession::Shutdown() { engine::KeyValueStore::Current().Flush(); }

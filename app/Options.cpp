@@ -1,0 +1,86 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    auto [endW, errW] = std::from_chars(text.data(), text.data() + x, w);
+    auto [endH, errH] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    if (errW != std::errc{} || errH != std::errc{} || endW != text.data() + x ||
+        endH != text.data() + text.size() || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+} // namespace
+
+const char* OptionsHelp() {
+    return "Usage: torsigrid [options]\n"
+           "  --driver                 automation mode: JSON commands on stdin, answers on stdout\n"
+           "  --data-dir DIR           folder for the saved settings and game (default: XDG data home)\n"
+           "  --seed N                 seed for the random numbers (same seed, same grids)\n"
+           "  --platform P             android, ios or other (default android)\n"
+           "  --device-language NAME   system language by English name, e.g. Russian, ChineseSimplified\n"
+           "  --offline                the device reports no network\n"
+           "  --screen WxH             screen size reported to the game (default 1080x1920)\n"
+           "  --window WxH             window size (default 540x960)\n"
+           "  --fullscreen             start in full screen\n"
+           "  --help                   this text\n";
+}
+
+ParsedOptions ParseOptions(int argc, char** argv) {
+    ParsedOptions parsed;
+    Options& o = parsed.Values;
+    auto fail = [&parsed](std::string message) {
+        parsed.Error = std::move(message);
+        return parsed;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--driver") {
+            o.Driver = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.Help = true;
+        } else if (arg == "--fullscreen") {
+            o.Fullscreen = true;
+        } else if (arg == "--offline") {
+            o.Offline = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.DataDir) || o.DataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (arg == "--seed") {
+            uint64_t seed = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (err != std::errc{} || end != v.data() + v.size()) return fail("--seed needs a number, not " + v);
+            o.Seed = seed;
+        } else if (arg == "--platform") {
+            if (!value(v)) return fail("--platform needs android, ios or other");
+            if (v == "android") o.Platform = engine::RuntimePlatform::Android;
+            else if (v == "ios") o.Platform = engine::RuntimePlatform::IPhonePlayer;
+            else if (v == "other") o.Platform = engine::RuntimePlatform::Other;
+            else return fail("--platform needs android, ios or other, not " + v);
+        } else if (arg == "--device-language") {
+            if (!value(o.DeviceLanguage) || o.DeviceLanguage.empty()) return fail("--device-language needs a name");
+        } else if (arg == "--screen") {
+            if (!value(v) || !ParseSize(v, o.ScreenWidth, o.ScreenHeight)) return fail("--screen needs WxH");
+        } else if (arg == "--window") {
+            if (!value(v) || !ParseSize(v, o.WindowWidth, o.WindowHeight)) return fail("--window needs WxH");
+        } else {
+            return fail("unknown option " + arg);
+        }
+    }
+    return parsed;
+}

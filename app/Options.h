@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Device.h"
+
+// The command line, shared by the windowed game and the driver.
+struct Options {
+    bool Driver = false;
+    bool Help = false;
+    bool Fullscreen = false;
+    std::string DataDir;
+    std::optional<uint64_t> Seed;
+    engine::RuntimePlatform Platform = engine::RuntimePlatform::Android;
+    std::string DeviceLanguage = "English";
+    bool Offline = false;
+    int ScreenWidth = 1080;
+    int ScreenHeight = 1920;
+    int WindowWidth = 540;
+    int WindowHeight = 960;
+};
+
+struct ParsedOptions {
+    Options Values;
+    std::string Error; // empty when the command line was understood
+};
+
+ParsedOptions ParseOptions(int argc, char** argv);
+const char* OptionsHelp();

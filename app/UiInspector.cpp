@@ -1,0 +1,5 @@
+#include "app/UiInspector.h"
+
+namespace UiInspector {
+void Describe(const engine::SceneObject&, nlohmann::ordered_json&) {}
+} // namespace UiInspector

@@ -1,0 +1,76 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t MaxKeptLines = 1000;
+
+// Audio and platform callbacks may log from their own threads.
+struct LogState {
+    std::mutex Mutex;
+    std::deque<std::string> Pending;
+    bool Echo = true;
+};
+
+// Never destroyed, so that destructors of other statics may still log at exit.
+LogState& State() {
+    static auto* state = new LogState;
+    return *state;
+}
+
+std::string OneLine(std::string_view line) {
+    std::string text(line);
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) c = ' ';
+    }
+    return text;
+}
+
+} // namespace
+
+void Log::Write(std::string_view line) {
+    std::string text = OneLine(line);
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    if (state.Echo) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    state.Pending.push_back(std::move(text));
+    if (state.Pending.size() > MaxKeptLines) state.Pending.pop_front();
+}
+
+std::vector<std::string> Log::TakeNew() {
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    std::vector<std::string> lines(std::make_move_iterator(state.Pending.begin()),
+                                   std::make_move_iterator(state.Pending.end()));
+    state.Pending.clear();
+    return lines;
+}
+
+void Log::Clear() {
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Pending.clear();
+}
+
+bool Log::EchoToStderr() {
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    return state.Echo;
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    state.Echo = echo;
+}
+
+} // namespace engine

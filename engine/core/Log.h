@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The debug log: plain lines on stderr, kept in memory for the automation driver to collect.
+class Log {
+public:
+    // Control characters in the line are replaced so that one call is always one line.
+    static void Write(std::string_view line);
+
+    // The lines written since the previous call, oldest first; at most the last 1000.
+    static std::vector<std::string> TakeNew();
+
+    static void Clear();
+
+    static bool EchoToStderr();
+    static void SetEchoToStderr(bool echo);
+};
+
+} // namespace engine
