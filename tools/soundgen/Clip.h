@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace soundgen {
+
+// A mono buffer on which sounds are laid out in time. A looping clip is circular: whatever runs
+// past the end (a note's tail, an echo) continues at the start, so the loop has no seam.
+class Clip {
+public:
+    static constexpr int SampleRate = 44100;
+
+    // A sound as a function of the seconds since it started.
+    using Voice = std::function<double(double)>;
+
+    Clip(double seconds, bool looping);
+
+    // Mixes voice(t) for t in [0, length) seconds in, from start seconds on.
+    void Add(double start, double length, const Voice& voice);
+    // Feeds delayed, quieter copies back in: a cheap room so that tones do not sound dry.
+    void AddEcho(double delay, double feedback, int repeats);
+    // Fades the last seconds to silence, so a clip cut off mid-tail ends without a click.
+    void FadeOut(double seconds);
+    // Scales the clip so that its loudest sample sits at peakDb (dBFS).
+    void Normalise(double peakDb);
+    // Writes a 16-bit mono PCM WAV file; false when the file cannot be written.
+    bool Save(const std::filesystem::path& path) const;
+
+private:
+    std::vector<double> _samples;
+    bool _looping;
+};
+
+}  // namespace soundgen
