@@ -15,7 +15,12 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RefreshLiveState() {
-    if (!_created || IsDestroyed()) return;
+    if (IsDestroyed()) return;
+    if (!_created) {
+        // Creation waits until the object is first active, and until its build has finished.
+        if (_sceneObject->ActiveInHierarchy() && !_sceneObject->GetScene().Building()) RunCreate();
+        return;
+    }
     const bool shouldBeLive = _enabled && _sceneObject->ActiveInHierarchy();
     if (shouldBeLive == _isLive) return;
     _isLive = shouldBeLive;

@@ -10,9 +10,9 @@ class SceneObject;
 class Transform;
 
 // Behaviour attached to a scene object. The scene calls, in this order over its life:
-// OnCreate (when added, also on an inactive object), OnEnable (when it and every ancestor are
-// active), Start (once, before its first frame), Update and LateUpdate (each frame), OnDisable,
-// OnDestroy.
+// OnCreate (when added, or when its object is first active if it was added to an inactive one),
+// OnEnable (when it and every ancestor are active), Start (once, before its first frame), Update
+// and LateUpdate (each frame), OnDisable, OnDestroy (only for a component that was created).
 class Component : public Object {
 public:
     ~Component() override = default;

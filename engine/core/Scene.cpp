@@ -106,7 +106,7 @@ void Scene::QueueCreation(Component* component) {
     if (Building()) {
         _pendingCreations.emplace_back(component);
     } else {
-        component->RunCreate();
+        component->RefreshLiveState();
     }
 }
 
@@ -120,8 +120,9 @@ void Scene::FlushCreations() {
             ordered.push_back(c);
     }
     std::vector<Ref<Component>> refs(ordered.begin(), ordered.end());
+    // Components of inactive objects are created when their object first becomes active.
     for (auto& ref : refs) {
-        if (Component* c = ref.Get()) c->RunCreate();
+        if (Component* c = ref.Get()) c->RefreshLiveState();
     }
 }
 

@@ -67,6 +67,9 @@ public:
     void AddSystem(FramePhase phase, std::function<void()> system);
     SequenceScheduler& Sequences() { return _sequences; }
 
+    // True while a build scope is open.
+    bool Building() const { return _buildDepth > 0; }
+
     // Every component in scene order: depth first, each object's components in order.
     std::vector<Component*> ComponentsInSceneOrder() const;
 
@@ -77,7 +80,6 @@ private:
     std::unique_ptr<SceneObject> Release(SceneObject* object);
     void QueueCreation(Component* component);
     void FlushCreations();
-    bool Building() const { return _buildDepth > 0; }
     void RunSystems(FramePhase phase);
     void RunPendingDestroys();
 

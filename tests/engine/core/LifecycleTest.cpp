@@ -76,7 +76,7 @@ TEST_F(LifecycleTest, EnablingFollowsTheActiveFlagsOfAncestors) {
     SceneObject* child = scene.CreateObject("C", parent);
     parent->SetActive(false);
     auto* recorder = child->AddComponent<Recorder>("c");
-    EXPECT_EQ(calls, std::vector<std::string>{"c.create"}) << "created even while inactive";
+    EXPECT_TRUE(calls.empty()) << "creation waits for the object to be active";
     child->SetActive(false);
     parent->SetActive(true);
     EXPECT_FALSE(recorder->IsActiveAndEnabled());
@@ -86,6 +86,11 @@ TEST_F(LifecycleTest, EnablingFollowsTheActiveFlagsOfAncestors) {
     recorder->SetEnabled(false);
     parent->SetActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"c.create", "c.enable", "c.disable"}));
+    SceneObject* never = scene.CreateObject("Never");
+    never->SetActive(false);
+    never->AddComponent<Recorder>("never");
+    scene.DestroyImmediate(never);
+    EXPECT_EQ(calls.back(), "c.disable") << "a component never created is not destroyed either";
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Projection.h"
+
+namespace engine {
+
+class SceneObject;
+
+// The root of a UI tree. It sizes its object so that a layout made for the reference resolution
+// fills any screen, and it owns the projection through which the tree is drawn and hit.
+class Canvas : public Component {
+public:
+    enum class ScaleMode {
+        // Blends, in log space, between fitting the width (0) and fitting the height (1).
+        MatchWidthOrHeight,
+        // The whole reference rectangle fits the screen.
+        Shrink,
+    };
+
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution);
+    ScaleMode GetScaleMode() const { return _scaleMode; }
+    void SetScaleMode(ScaleMode mode);
+    float MatchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float match);
+
+    // Screen pixels per canvas unit for the last applied screen size (1 before any).
+    float ScaleFactor() const;
+    Vector2 ScreenSize() const { return _screenSize; }
+    // Makes the object's rectangle the screen, ScaleFactor() pixels per unit, bottom-left at (0, 0).
+    void ApplyScreenSize(int width, int height);
+
+    // Distance of the eye from the screen in pixels: twice the screen height unless set; 0 means
+    // orthographic.
+    float EyeDistance() const;
+    void SetEyeDistance(float pixels);
+    Projection GetProjection() const { return {_screenSize, EyeDistance()}; }
+
+    // The canvas on the object or its nearest ancestor.
+    static Canvas* Find(const SceneObject& object);
+
+private:
+    void Refresh();
+
+    Vector2 _referenceResolution{1080.0f, 1920.0f};
+    ScaleMode _scaleMode = ScaleMode::MatchWidthOrHeight;
+    float _match = 0.0f;
+    Vector2 _screenSize{};
+    std::optional<float> _eyeDistance;
+};
+
+} // namespace engine

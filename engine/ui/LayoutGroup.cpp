@@ -1,0 +1,53 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace engine {
+
+std::vector<Transform*> LayoutGroup::LayoutChildren() const {
+    std::vector<Transform*> children;
+    for (SceneObject* child : GetSceneObject().Children()) {
+        if (!child->ActiveSelf()) continue;
+        const auto* element = child->GetComponent<LayoutElement>();
+        if (element && element->Enabled() && element->IgnoreLayout()) continue;
+        children.push_back(&child->GetTransform());
+    }
+    return children;
+}
+
+float LayoutGroup::RectSize(int axis) const { return OnAxis(GetTransform().GetRect().Size(), axis); }
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    const int index = static_cast<int>(_childAlignment);
+    // The enum runs row by row from the upper left.
+    return 0.5f * static_cast<float>(axis == 0 ? index % 3 : index / 3);
+}
+
+float LayoutGroup::PaddingOnAxis(int axis) const { return axis == 0 ? _padding.Horizontal() : _padding.Vertical(); }
+
+float LayoutGroup::StartOffset(int axis, float contentSize) const {
+    const float surplus = RectSize(axis) - PaddingOnAxis(axis) - contentSize;
+    return (axis == 0 ? _padding.Left : _padding.Top) + surplus * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(Transform& child, int axis, float position, std::optional<float> size) {
+    const float length = size.value_or(OnAxis(child.GetRect().Size(), axis));
+    const float corner = axis == 0 ? 0.0f : 1.0f;
+    child.SetAnchors(WithAxis(child.AnchorMin(), axis, corner), WithAxis(child.AnchorMax(), axis, corner));
+    child.SetSizeDelta(WithAxis(child.SizeDelta(), axis, length));
+    const float pivot = OnAxis(child.Pivot(), axis);
+    const float anchored = axis == 0 ? position + pivot * length : -(position + (1.0f - pivot) * length);
+    child.SetAnchoredPosition(WithAxis(child.AnchoredPosition(), axis, anchored));
+}
+
+Vector2 LayoutGroup::WithAxis(Vector2 v, int axis, float value) {
+    if (axis == 0) {
+        v.X = value;
+    } else {
+        v.Y = value;
+    }
+    return v;
+}
+
+} // namespace engine

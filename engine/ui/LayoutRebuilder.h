@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+// Runs the layout groups, parents before children, so that each group lays out children whose
+// own rects are already final.
+class LayoutRebuilder {
+public:
+    // The object's subtree at once, for code that needs positions before the frame's layout pass.
+    static void ForceRebuild(SceneObject& root);
+    // The whole scene; the frame's layout pass.
+    static void RebuildScene(Scene& scene);
+};
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// What a pointer handler is told, in screen pixels with the origin at the bottom-left.
+struct PointerEventData {
+    Vector2 Position;
+    // Where the pointer went down for the press this event belongs to.
+    Vector2 PressPosition;
+};
+
+} // namespace engine

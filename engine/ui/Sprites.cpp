@@ -1,0 +1,34 @@
+#include "engine/ui/Sprites.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::unordered_map<std::string, Vector2>& SizesByName() {
+    static std::unordered_map<std::string, Vector2> sizes;
+    return sizes;
+}
+} // namespace
+
+void Sprites::SetSize(const std::string& name, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Write("Sprite " + name + " has no usable size; it is drawn unsliced");
+        SizesByName().erase(name);
+        return;
+    }
+    SizesByName()[name] = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<Vector2> Sprites::Size(const std::string& name) {
+    const auto& sizes = SizesByName();
+    const auto it = sizes.find(name);
+    if (it == sizes.end()) return std::nullopt;
+    return it->second;
+}
+
+void Sprites::Clear() { SizesByName().clear(); }
+
+} // namespace engine
