@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -98,6 +99,23 @@ void RegisterEngineCommands(Driver& driver) {
     });
     driver.Register("get", [&driver](const Json& request) {
         return SceneInspector::Describe(RequireObject(driver, request));
+    });
+    driver.Register("click", [&driver](const Json& request) {
+        engine::SceneObject& object = RequireObject(driver, request);
+        if (!object.ActiveInHierarchy()) throw DriverError(object.Path() + " is not active");
+        const auto rect = engine::EventSystem::ScreenRect(object);
+        if (!rect) throw DriverError(object.Path() + " has no place on the screen");
+        const int hold = FrameCount(request, "hold", 1);
+        const float dt = FrameTime(request);
+        const auto centre = ToInputSpace(rect->X + rect->Width / 2, rect->Y + rect->Height / 2);
+        engine::SceneObject* hit = engine::EventSystem::Raycast(driver.Session().GetScene(), centre);
+        Json answer{{"hit", hit ? Json(hit->Path()) : Json(nullptr)}};
+        engine::Input::FeedPointer({engine::PointerPhase::Down, centre});
+        driver.StepFrames(hold, dt);
+        engine::Input::FeedPointer({engine::PointerPhase::Up, centre});
+        driver.StepFrames(1, dt);
+        for (auto& [key, value] : Clock().items()) answer[key] = value;
+        return answer;
     });
     driver.Register("pointer", [&driver](const Json& request) {
         const auto phase = ParsePhase(RequireString(request, "phase"));
