@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/AnimationEvent.h"
+
+namespace engine {
+
+class SceneObject;
+
+// What a curve drives on its target object.
+enum class AnimatedProperty {
+    AnchoredPositionX,
+    AnchoredPositionY,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalScale, // all three axes with one value
+    LocalEulerAnglesX,
+    LocalEulerAnglesY,
+    LocalEulerAnglesZ,
+    CanvasGroupAlpha, // the target's canvas group; a target without one is left alone
+    GraphicAlpha,     // the alpha of the target's graphic colour, the other channels kept
+};
+
+// A named, key-framed animation: curves on properties of an object and its descendants, and
+// events on the timeline. Clips hold no per-object state, so one clip may play on many objects.
+class AnimationClip {
+public:
+    AnimationClip(std::string name, float length, bool loop = false);
+
+    const std::string& Name() const { return _name; }
+    float Length() const { return _length; }
+    bool Loop() const { return _loop; }
+
+    // The path is "" for the animated object itself, else a descendant by names: "Content/Title".
+    AnimationClip& AddCurve(std::string path, AnimatedProperty property, AnimationCurve curve);
+    // The event's time is kept within the clip.
+    AnimationClip& AddEvent(AnimationEvent event);
+
+    // Writes every curve's value at `time` seconds into the clip to its target under root.
+    void Sample(SceneObject& root, float time) const;
+    // Logs one line for each curve that finds no target under root.
+    void ReportMissingTargets(const SceneObject& root) const;
+
+    // The events the play head passes going from `from` to `to` seconds of play (not wrapped):
+    // those in (from, to], and one at `from` itself when fromIncluded. A looping clip meets its
+    // events again on every pass. In timeline order.
+    std::vector<AnimationEvent> EventsCrossed(double from, double to, bool looping, bool fromIncluded) const;
+
+private:
+    struct Binding {
+        std::string Path;
+        AnimatedProperty Property;
+        AnimationCurve Curve;
+    };
+
+    std::string _name;
+    float _length;
+    bool _loop;
+    std::vector<Binding> _curves;
+    std::vector<AnimationEvent> _events;
+};
+
+} // namespace engine

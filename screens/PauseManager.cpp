@@ -1,0 +1,19 @@
+#include "screens/PauseManager.h"
+
+#include "engine/ui/Selectable.h"
+#include "flow/GameEvents.h"
+#include "progress/Scores.h"
+#include "services/Utilities.h"
+
+namespace UITemplate {
+
+void PauseManager::OnEnable() {
+    if (_skipButton)
+        _skipButton->SetInteractable(Scores::Instance().Coin() >= Utilities::GetAppInfo().NumCoinForSkipGame);
+}
+
+void PauseManager::Continue() { GameEvents::ContinueAction(); }
+void PauseManager::Restart() { GameEvents::RestartAction(); }
+void PauseManager::Skip() { GameEvents::SkipAction(); }
+
+} // namespace UITemplate

@@ -1,0 +1,94 @@
+#include "screens/UiManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "flow/GameManager.h"
+#include "services/GooglePlayMessage.h"
+
+namespace UITemplate {
+
+engine::SceneObject* UiManager::PanelOf(GameState state) const {
+    switch (state) {
+    case GameState::None: return nullptr;
+    case GameState::Home: return _homePanel;
+    case GameState::Settings: return _settingsPanel;
+    case GameState::Packages: return _packagesPanel;
+    case GameState::Levels: return _levelsPanel;
+    case GameState::Wheel: return _wheelPanel;
+    case GameState::Statistics: return _statisticPanel;
+    case GameState::Rank: return _rankPanel;
+    case GameState::Pause: return _pausePanel;
+    case GameState::LevelClear: return _levelClearPanel;
+    case GameState::GamePlay: return _gamePanel;
+    case GameState::Rate: return _ratePanel;
+    case GameState::Languages: return _languagesPanel;
+    case GameState::LeaderBoard: return _leaderBoardPanel;
+    case GameState::EndGame: return _endGamePanel;
+    case GameState::LeaderBoards: return _leaderBoardsPanel;
+    case GameState::GamePlatformMessage: return _gamePlatformPanel;
+    }
+    return nullptr;
+}
+
+void UiManager::OnCreate() { GameManager::OnGameStateChanged.Subscribe(this, &UiManager::OnGameStateChanged); }
+
+void UiManager::OnDestroy() { GameManager::OnGameStateChanged.Unsubscribe(this, &UiManager::OnGameStateChanged); }
+
+void UiManager::Start() {
+    const bool promptAnswered = GooglePlayMessage::GooglePlayMessageShowed();
+    GameManager::SetGameState(promptAnswered || !GameManager::IsInternetAvailable() ? GameState::Home
+                                                                                     : GameState::GamePlatformMessage);
+}
+
+void UiManager::LateUpdate() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) GameManager::ToLastState();
+}
+
+void UiManager::OnGameStateChanged(GameState lastState, GameState newState) {
+    StartSequence(Transition(lastState, newState));
+}
+
+engine::Sequence UiManager::WaitForPanel(engine::SceneObject* panel) {
+    engine::Ref<engine::Animator> animator(panel->GetComponent<engine::Animator>());
+    if (!animator) co_return;
+    // Checked from the frame after the trigger, until the animation has played through once.
+    do {
+        co_await engine::WaitFrame{};
+    } while (animator && animator->CurrentStateNormalizedTime() <= 1.0f);
+}
+
+engine::Sequence UiManager::Transition(GameState lastState, GameState newState) {
+    GameManager::SetBlockChangeGameState(true);
+    // The settings panel stays underneath the rate and language screens.
+    const bool keepSettings =
+        lastState == GameState::Settings && (newState == GameState::Rate || newState == GameState::Languages);
+    engine::SceneObject* outgoing = keepSettings ? nullptr : PanelOf(lastState);
+    // The sign-in prompt is shown over whatever was on screen.
+    if (outgoing && newState != GameState::GamePlatformMessage) {
+        if (auto* animator = outgoing->GetComponent<engine::Animator>()) animator->SetTrigger("hide");
+        auto hidden = WaitForPanel(outgoing);
+        co_await hidden;
+        outgoing->SetActive(false);
+    }
+    engine::SceneObject* incoming = PanelOf(newState);
+    const char* trigger = "show";
+    if (newState == GameState::Home) {
+        engine::Time::SetTimeScale(1.0f);
+        if (_firstLoad) {
+            _firstLoad = false;
+            trigger = "firstShow";
+        }
+    }
+    if (incoming) {
+        incoming->SetActive(true);
+        if (auto* animator = incoming->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+        auto shown = WaitForPanel(incoming);
+        co_await shown;
+    }
+    // Also a change to a state without a panel ends unblocked, or every later request would be lost.
+    GameManager::SetBlockChangeGameState(false);
+}
+
+} // namespace UITemplate
