@@ -18,6 +18,14 @@ std::vector<std::string> Device::TakeOpenedUrls() {
     return urls;
 }
 
+std::vector<Device::ShareRequest> Device::TakeShares() {
+    std::vector<ShareRequest> shares;
+    shares.swap(_shares);
+    return shares;
+}
+
+bool Device::CaptureScreen(const std::string& path) { return _capturer && _capturer(path); }
+
 void Device::Reset() {
     _platform = RuntimePlatform::Android;
     _systemLanguage = "English";
@@ -27,6 +35,8 @@ void Device::Reset() {
     _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     _urlOpener = nullptr;
     _openedUrls.clear();
+    _shares.clear();
+    _capturer = nullptr;
 }
 
 const char* PlatformName(RuntimePlatform platform) {

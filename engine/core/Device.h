@@ -36,6 +36,18 @@ public:
     // Links opened since the last call, for the driver.
     static std::vector<std::string> TakeOpenedUrls();
 
+    // The share sheet: a text and one attached file. On the desktop it only records the request.
+    struct ShareRequest {
+        std::string Text;
+        std::string FilePath;
+    };
+    static void Share(ShareRequest request) { _shares.push_back(std::move(request)); }
+    static std::vector<ShareRequest> TakeShares();
+
+    // Captures the frame being drawn into a PNG file; the backend installs the capturer.
+    static bool CaptureScreen(const std::string& path);
+    static void SetScreenCapturer(std::function<bool(const std::string&)> capturer) { _capturer = std::move(capturer); }
+
     static void Reset();
 
 private:
@@ -47,6 +59,8 @@ private:
     static inline NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     static inline std::function<void(const std::string&)> _urlOpener;
     static inline std::vector<std::string> _openedUrls;
+    static inline std::vector<ShareRequest> _shares;
+    static inline std::function<bool(const std::string&)> _capturer;
 };
 
 const char* PlatformName(RuntimePlatform platform);

@@ -1,0 +1,89 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+namespace {
+
+std::uint32_t LittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = (value << 8) | bytes[at + i];
+    return value;
+}
+
+bool HasTag(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view tag) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, 4) == tag;
+}
+
+// Seconds of sound from the RIFF chunks: the data size over the byte rate of the format chunk.
+// A data chunk cut short by the end of the file counts only what is there.
+std::optional<float> WavDuration(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) return std::nullopt;
+    std::uint32_t byteRate = 0;
+    std::optional<std::size_t> dataSize;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::size_t size = LittleEndian(bytes, at + 4, 4);
+        const std::size_t body = at + 8;
+        const std::size_t available = std::min(size, bytes.size() - body);
+        if (HasTag(bytes, at, "fmt ") && available >= 16) byteRate = LittleEndian(bytes, body + 8, 4);
+        if (HasTag(bytes, at, "data") && !dataSize) dataSize = available;
+        at = body + size + (size & 1);
+    }
+    if (byteRate == 0 || !dataSize) return std::nullopt;
+    return static_cast<float>(static_cast<double>(*dataSize) / byteRate);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (!stream.is_open() || stream.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::unique_ptr<AudioClip> LoadFromResources(std::string name) {
+    const std::string path = "Sounds/" + name;
+    const std::optional<std::filesystem::path> file = Resources::FindFile(path, ".wav");
+    if (!file) {
+        Log::Write("Audio clip not found: " + path);
+        return std::make_unique<AudioClip>(std::move(name));
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(*file);
+    if (!bytes) {
+        Log::Write("Audio clip could not be read: " + file->string());
+        return std::make_unique<AudioClip>(std::move(name));
+    }
+    return std::make_unique<AudioClip>(std::move(name), std::move(*bytes));
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name) : _name(std::move(name)) {}
+
+AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> wav) : _name(std::move(name)) {
+    const std::optional<float> duration = WavDuration(wav);
+    if (!duration) {
+        Log::Write("Audio clip " + _name + " is not a readable WAV file");
+        return;
+    }
+    _wav = std::move(wav);
+    _duration = *duration;
+}
+
+const AudioClip* AudioClip::Load(std::string_view name) {
+    // Never destroyed: a backend may still hold decoded data keyed by these clips at exit.
+    static auto* cache = new std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>;
+    if (auto found = cache->find(name); found != cache->end()) return found->second.get();
+    auto [inserted, _] = cache->emplace(std::string(name), LoadFromResources(std::string(name)));
+    return inserted->second.get();
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A sound by name with its length. The WAV bytes are kept as loaded, for a backend to decode;
+// a clip whose file is missing or unreadable keeps its name and has no data.
+class AudioClip {
+public:
+    explicit AudioClip(std::string name);
+    // Bytes that are not a readable WAV file leave the clip without data.
+    AudioClip(std::string name, std::vector<std::uint8_t> wav);
+
+    // "right_1" is the file Sounds/right_1.wav of the resources. Clips are cached by name for
+    // the whole run, so the pointer is never null and stays valid.
+    static const AudioClip* Load(std::string_view name);
+
+    const std::string& Name() const { return _name; }
+    // Seconds; 0 without data.
+    float Duration() const { return _duration; }
+    bool HasData() const { return !_wav.empty(); }
+    const std::vector<std::uint8_t>& WavBytes() const { return _wav; }
+
+private:
+    std::string _name;
+    std::vector<std::uint8_t> _wav;
+    float _duration = 0.0f;
+};
+
+} // namespace engine
