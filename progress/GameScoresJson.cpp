@@ -1,0 +1,219 @@
+#include "progress/GameScoresJson.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include <nlohmann/json.hpp>
+
+#include "progress/GameScores.h"
+#include "progress/JsonNode.h"
+
+namespace UITemplate {
+
+namespace {
+
+using Type = JsonNode::Type;
+
+// What a stored member's value must be.
+enum class ValueType { Boolean, Integer, Single, String, Date, PlayRecord };
+
+// One stored member: its name, its type, how it is written and how a value of its type is
+// applied. The order of a table is the order of the written text.
+template <class Target>
+struct Member {
+    std::string_view Name;
+    ValueType Type;
+    void (*Write)(const Target& target, std::string& out);
+    void (*Apply)(Target& target, const JsonNode& value);
+};
+
+void AppendString(std::string& out, std::string_view value) {
+    out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+void AppendInt(std::string& out, int value) { out += std::to_string(value); }
+
+// The shortest text that reads back as the same float, always with a point or an exponent.
+void AppendFloat(std::string& out, float value) {
+    assert(std::isfinite(value) && "JSON has no infinity or NaN");
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    const std::string_view written(text, end - text);
+    out += written;
+    if (written.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+// A number's whole text read as T; nothing when it does not fit in T.
+template <class T>
+std::optional<T> NumberAs(const std::string& text) {
+    T number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+std::optional<int> Integer(const JsonNode& value) {
+    if (value.Kind != Type::Number || !value.IsInteger) return std::nullopt;
+    return NumberAs<int>(value.Text);
+}
+
+// Any JSON number inside the float range, rounded to the nearest float.
+std::optional<float> Single(const JsonNode& value) {
+    if (value.Kind != Type::Number) return std::nullopt;
+    return NumberAs<float>(value.Text);
+}
+
+std::optional<DateTime> Date(const JsonNode& value) {
+    if (value.Kind != Type::String) return std::nullopt;
+    return DateTime::ParseIso(value.Text);
+}
+
+bool Fits(ValueType type, const JsonNode& value) {
+    switch (type) {
+    case ValueType::Boolean: return value.Kind == Type::Boolean;
+    case ValueType::Integer: return Integer(value).has_value();
+    case ValueType::Single: return Single(value).has_value();
+    case ValueType::String: return value.Kind == Type::String;
+    case ValueType::Date: return Date(value).has_value();
+    case ValueType::PlayRecord: return value.Kind == Type::Null || value.Kind == Type::Object;
+    }
+    return false;
+}
+
+const Member<QuandleGamePlaySave> PlayMembers[] = {
+    {"TimeCRunning", ValueType::Single,
+     [](const QuandleGamePlaySave& play, std::string& out) { AppendFloat(out, play.TimeCRunning); },
+     [](QuandleGamePlaySave& play, const JsonNode& value) { play.TimeCRunning = *Single(value); }},
+    {"NumberItemInRow", ValueType::Integer,
+     [](const QuandleGamePlaySave& play, std::string& out) { AppendInt(out, play.NumberItemInRow); },
+     [](QuandleGamePlaySave& play, const JsonNode& value) { play.NumberItemInRow = *Integer(value); }},
+    {"TotalItem", ValueType::Integer,
+     [](const QuandleGamePlaySave& play, std::string& out) { AppendInt(out, play.TotalItem); },
+     [](QuandleGamePlaySave& play, const JsonNode& value) { play.TotalItem = *Integer(value); }},
+    {"Correct", ValueType::Integer,
+     [](const QuandleGamePlaySave& play, std::string& out) { AppendInt(out, play.Correct()); },
+     [](QuandleGamePlaySave& play, const JsonNode& value) { play.SetCorrect(*Integer(value)); }},
+    {"Incorrect", ValueType::Integer,
+     [](const QuandleGamePlaySave& play, std::string& out) { AppendInt(out, play.Incorrect()); },
+     [](QuandleGamePlaySave& play, const JsonNode& value) { play.SetIncorrect(*Integer(value)); }},
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+template <class Target>
+const Member<Target>* Find(std::span<const Member<Target>> members, std::string_view name) {
+    const auto found = std::ranges::find_if(members, [&](const Member<Target>& m) { return SameName(m.Name, name); });
+    return found == members.end() ? nullptr : &*found;
+}
+
+template <class Target>
+void WriteObject(const Target& target, std::span<const Member<Target>> members, std::string& out) {
+    out += '{';
+    for (const Member<Target>& member : members) {
+        if (&member != members.data()) out += ',';
+        AppendString(out, member.Name);
+        out += ':';
+        member.Write(target, out);
+    }
+    out += '}';
+}
+
+// The first member of the wrong type, as a path such as "GamePlaySave.Correct".
+template <class Target>
+std::optional<std::string> WrongMember(const JsonNode& object, std::span<const Member<Target>> members) {
+    for (const auto& [name, value] : object.Members) {
+        const Member<Target>* member = Find(members, name);
+        if (!member) continue;
+        if (!Fits(member->Type, value)) return std::string(member->Name);
+        if (member->Type == ValueType::PlayRecord && value.Kind == Type::Object) {
+            if (auto inner = WrongMember<QuandleGamePlaySave>(value, PlayMembers)) return std::string(member->Name) + "." + *inner;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Target>
+void ApplyAll(const JsonNode& object, std::span<const Member<Target>> members, Target& target) {
+    for (const auto& [name, value] : object.Members) {
+        if (const Member<Target>* member = Find(members, name)) member->Apply(target, value);
+    }
+}
+
+void WritePlayRecord(const GameScores& record, std::string& out) {
+    if (const QuandleGamePlaySave* play = record.GamePlaySave()) WriteObject<QuandleGamePlaySave>(*play, PlayMembers, out);
+    else out += "null";
+}
+
+// A new play record is built from its defaults, as when a game starts, then filled in.
+void ApplyPlayRecord(GameScores& record, const JsonNode& value) {
+    if (value.Kind == Type::Null) {
+        record.ClearSave();
+        return;
+    }
+    QuandleGamePlaySave play;
+    ApplyAll<QuandleGamePlaySave>(value, PlayMembers, play);
+    record.SetGamePlaySave(std::move(play));
+}
+
+const Member<GameScores> RecordMembers[] = {
+    {"LastSaveDate", ValueType::Date,
+     [](const GameScores& record, std::string& out) { AppendString(out, record.LastSaveDate().ToIsoString()); },
+     [](GameScores& record, const JsonNode& value) { record.SetLastSaveDate(*Date(value)); }},
+    {"FromSave", ValueType::Boolean,
+     [](const GameScores& record, std::string& out) { AppendBool(out, record.FromSave()); },
+     [](GameScores& record, const JsonNode& value) { record.SetFromSave(value.Boolean); }},
+    {"HasNewHighScore", ValueType::Boolean,
+     [](const GameScores& record, std::string& out) { AppendBool(out, record.HasNewHighScore()); },
+     [](GameScores& record, const JsonNode& value) { record.SetHasNewHighScore(value.Boolean); }},
+    {"GamePlaySave", ValueType::PlayRecord, WritePlayRecord, ApplyPlayRecord},
+    {"BestScore", ValueType::Integer,
+     [](const GameScores& record, std::string& out) { AppendInt(out, record.BestScore()); },
+     [](GameScores& record, const JsonNode& value) { record.SetBestScore(*Integer(value)); }},
+    {"Language", ValueType::String,
+     [](const GameScores& record, std::string& out) { AppendString(out, record.Language()); },
+     [](GameScores& record, const JsonNode& value) { record.SetLanguage(value.Text); }},
+    {"IsSound", ValueType::Boolean,
+     [](const GameScores& record, std::string& out) { AppendBool(out, record.IsSound()); },
+     [](GameScores& record, const JsonNode& value) { record.SetIsSound(value.Boolean); }},
+    {"IsMusic", ValueType::Boolean,
+     [](const GameScores& record, std::string& out) { AppendBool(out, record.IsMusic()); },
+     [](GameScores& record, const JsonNode& value) { record.SetIsMusic(value.Boolean); }},
+};
+
+} // namespace
+
+std::string GameScoresJson::Write(const GameScores& record) {
+    std::string out;
+    WriteObject<GameScores>(record, RecordMembers, out);
+    return out;
+}
+
+GameScoresJson::ReadResult GameScoresJson::Read(std::string_view text, GameScores& record, std::string& error) {
+    if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) return ReadResult::Nothing;
+    const std::optional<JsonNode> root = JsonNode::Parse(text, error);
+    if (!root) return ReadResult::Unreadable;
+    if (root->Kind == Type::Null) return ReadResult::Nothing;
+    if (root->Kind != Type::Object) {
+        error = "not a JSON object";
+        return ReadResult::Unreadable;
+    }
+    // Every value is checked before the first is applied, so a bad text has no side effects.
+    if (const auto wrong = WrongMember<GameScores>(*root, RecordMembers)) {
+        error = "member " + *wrong + " has the wrong type";
+        return ReadResult::Unreadable;
+    }
+    ApplyAll<GameScores>(*root, RecordMembers, record);
+    return ReadResult::Record;
+}
+
+} // namespace UITemplate

@@ -1,0 +1,45 @@
+#include "progress/Scores.h"
+
+#include <string>
+
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "progress/GameScoresJson.h"
+#include "services/SocialFunctions.h"
+
+namespace UITemplate {
+
+GameScores& Scores::Instance() {
+    if (!_instance) Load();
+    return *_instance;
+}
+
+void Scores::Load() {
+    // The record is in place before the stored text is applied, so a listener that asks for it
+    // while the text is read gets this one instead of starting a second load.
+    _instance = std::make_unique<GameScores>();
+    auto& store = engine::KeyValueStore::Current();
+    if (!store.HasKey(SaveKey)) return;
+    const std::string text = store.GetString(SaveKey);
+    std::string error;
+    if (GameScoresJson::Read(text, *_instance, error) != GameScoresJson::ReadResult::Unreadable) return;
+    store.SetString(UnreadableSaveKey, text);
+    engine::Log::Write("Unreadable GameSave kept as " + std::string(UnreadableSaveKey) + ": " + error);
+}
+
+void Scores::Save() {
+    GameScores& record = Instance();
+    record.SetLastSaveDate(DateTime::Now());
+    const std::string text = GameScoresJson::Write(record);
+    engine::KeyValueStore::Current().SetString(SaveKey, text);
+    SocialFunctions::SaveGame(text);
+}
+
+std::unique_ptr<GameScores> Scores::StringToData(std::string_view saveString) {
+    auto record = std::make_unique<GameScores>();
+    std::string error;
+    if (GameScoresJson::Read(saveString, *record, error) != GameScoresJson::ReadResult::Record) return nullptr;
+    return record;
+}
+
+} // namespace UITemplate

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "progress/GameScores.h"
+
+namespace UITemplate {
+
+// Owner of the one player record: loads it from the key-value store on first use, stores it
+// back as its JSON text under "GameSave" and hands the same text to the cloud copy.
+class Scores {
+public:
+    static constexpr std::string_view SaveKey = "GameSave";
+    // Where a stored text that could not be read is kept, so the next save does not lose it.
+    static constexpr std::string_view UnreadableSaveKey = "GameSave.unreadable";
+
+    // The current record, loaded on first use: from the stored text, or with its defaults when
+    // there is none or it gives no record. Nothing is written back then.
+    static GameScores& Instance();
+    // Replaces the current record; null makes the next Instance() load from the store again.
+    static void SetInstance(std::unique_ptr<GameScores> scores) { _instance = std::move(scores); }
+    static void LoadSave(std::unique_ptr<GameScores> scores) { SetInstance(std::move(scores)); }
+
+    // Whether the current record holds the play record of an unfinished game.
+    static bool HasSave() { return Instance().HasGamePlaySave(); }
+    // Stamps LastSaveDate with the local time, stores the text (without a flush) and passes it on
+    // to the cloud copy.
+    static void Save();
+    // A new record parsed from text, with the side effects of parsing; null when the text is
+    // empty, null, not JSON or has a member of the wrong type. Never throws.
+    static std::unique_ptr<GameScores> StringToData(std::string_view saveString);
+
+    // Drops the current record, so a test starts over with whatever store is current.
+    static void ResetForTests() { _instance.reset(); }
+
+private:
+    static void Load();
+
+    static inline std::unique_ptr<GameScores> _instance;
+};
+
+} // namespace UITemplate

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+// The game in progress: score, wrong taps, countdown and grid size. It lives inside the player
+// record, so an unfinished game is stored with it and can be continued after a restart.
+class QuandleGamePlaySave {
+public:
+    // Grids solved, less the cost of skips. A different value raises OnCorrectChanged.
+    int Correct() const { return _correct; }
+    void SetCorrect(int value);
+    // Wrong taps; the third ends the game. A different value raises OnIncorrectChanged.
+    int Incorrect() const { return _incorrect; }
+    void SetIncorrect(int value);
+
+    // Seconds left on this turn's countdown.
+    float TimeCRunning = 15.0f;
+    // Cells per side of the grid, 3 to 7.
+    int NumberItemInRow = 3;
+    // Cells of the grid last generated.
+    int TotalItem = 0;
+
+    // Shared by every record, so listeners read the current one through the player record.
+    static inline engine::Event<> OnCorrectChanged{engine::Event<>::WithNoOpListener{}};
+    static inline engine::Event<> OnIncorrectChanged{engine::Event<>::WithNoOpListener{}};
+
+    // Both events back to their single do-nothing listener.
+    static void ResetForTests();
+
+private:
+    int _correct = 0;
+    int _incorrect = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+
+namespace engine {
+class AudioClip;
+}
+
+// The puzzle's own clips, set by the scene. It plays nothing itself: the puzzle hands the clips
+// to the sound hub (UITemplate::SoundManager).
+class SoundManager : public engine::Component, public engine::SingleInstance<SoundManager> {
+public:
+    const engine::AudioClip* IncorrectClick = nullptr;
+    const engine::AudioClip* GameOverSound = nullptr;
+    // One of them, drawn at random, plays on each right tap; the scene gives at least one.
+    std::vector<const engine::AudioClip*> ListRightSounds;
+
+    // The registered instance; without a live one, the first live one in the scene registers.
+    static SoundManager* PublicInstance();
+    // A right clip drawn uniformly; null when the list is empty.
+    const engine::AudioClip* GetRandomRightSound() const;
+
+protected:
+    void OnCreate() override { Register(this); }
+};

@@ -1,0 +1,258 @@
+#include "progress/GameScoresJson.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "progress/GameScores.h"
+#include "tests/progress/RecordFixture.h"
+
+using UITemplate::GameScores;
+using UITemplate::GameScoresJson;
+using Result = UITemplate::GameScoresJson::ReadResult;
+
+namespace {
+
+// The side effects that parsing has outside the record.
+struct Outside {
+    std::vector<bool> Effects, Music;
+    int CorrectChanges = 0, IncorrectChanges = 0;
+
+    Outside() {
+        UITemplate::SoundManager::ToggleEffects.Subscribe(this, 0, [this](bool on) { Effects.push_back(on); });
+        UITemplate::SoundManager::ToggleMusic.Subscribe(this, 0, [this](bool on) { Music.push_back(on); });
+        QuandleGamePlaySave::OnCorrectChanged.Subscribe(this, 0, [this] { ++CorrectChanges; });
+        QuandleGamePlaySave::OnIncorrectChanged.Subscribe(this, 0, [this] { ++IncorrectChanges; });
+    }
+};
+
+class GameScoresJsonTest : public RecordFixture {
+protected:
+    static Result Read(std::string_view text, GameScores& record) {
+        std::string error;
+        return GameScoresJson::Read(text, record, error);
+    }
+};
+
+TEST_F(GameScoresJsonTest, WritesCompactTextWithEveryStoredMemberInOrder) {
+    GameScores record;
+    record.SetLastSaveDate(SaveTime);
+    EXPECT_EQ(GameScoresJson::Write(record),
+              std::string("{\"LastSaveDate\":\"") + SaveTimeText +
+                  "\",\"FromSave\":false,\"HasNewHighScore\":false,\"GamePlaySave\":null,\"BestScore\":0,"
+                  "\"Language\":\"en\",\"IsSound\":true,\"IsMusic\":true}");
+
+    record.SetGamePlaySave(QuandleGamePlaySave{});
+    record.SetFromSave(true);
+    record.SetBestScore(21);
+    record.SetIsMusic(false);
+    record.SetLanguage("zh-cn");
+    EXPECT_EQ(GameScoresJson::Write(record),
+              std::string("{\"LastSaveDate\":\"") + SaveTimeText +
+                  "\",\"FromSave\":true,\"HasNewHighScore\":true,\"GamePlaySave\":{\"TimeCRunning\":15.0,"
+                  "\"NumberItemInRow\":3,\"TotalItem\":0,\"Correct\":0,\"Incorrect\":0},\"BestScore\":21,"
+                  "\"Language\":\"zh-cn\",\"IsSound\":true,\"IsMusic\":false}");
+}
+
+struct FloatCase {
+    float Value;
+    const char* Text;
+};
+
+TEST_F(GameScoresJsonTest, WritesSinglePrecisionInItsShortestForm) {
+    const FloatCase cases[] = {
+        {14.3f, "14.3"}, {15.0f, "15.0"}, {0.0f, "0.0"}, {-2.5f, "-2.5"},
+        {0.1f, "0.1"},   {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"},
+    };
+    for (const FloatCase& c : cases) {
+        GameScores record;
+        QuandleGamePlaySave play;
+        play.TimeCRunning = c.Value;
+        record.SetGamePlaySave(play);
+        const std::string text = GameScoresJson::Write(record);
+        EXPECT_NE(text.find(std::string("{\"TimeCRunning\":") + c.Text + ","), std::string::npos) << text;
+
+        GameScores back;
+        ASSERT_EQ(Read(text, back), Result::Record) << text;
+        EXPECT_EQ(back.GamePlaySave()->TimeCRunning, c.Value) << c.Text;
+    }
+}
+
+TEST_F(GameScoresJsonTest, EscapesTheLanguageCode) {
+    GameScores record;
+    record.SetLanguage("a\"b\\c\n\x01\xc3\xa9");
+    const std::string text = GameScoresJson::Write(record);
+    EXPECT_NE(text.find("\"Language\":\"a\\\"b\\\\c\\n\\u0001\xc3\xa9\""), std::string::npos) << text;
+}
+
+TEST_F(GameScoresJsonTest, ReadsBackEveryStoredMember) {
+    GameScores written;
+    written.SetLastSaveDate(SaveTime);
+    written.SetFromSave(true);
+    written.SetBestScore(9);
+    written.SetIsSound(false);
+    QuandleGamePlaySave play;
+    play.TimeCRunning = 14.3f;
+    play.NumberItemInRow = 5;
+    play.TotalItem = 25;
+    play.SetCorrect(7);
+    play.SetIncorrect(2);
+    written.SetGamePlaySave(play);
+    written.SetLanguage("fr");
+    const std::string text = GameScoresJson::Write(written);
+    MultiLanguage::MultiLanguageManager::ResetForTests();
+
+    GameScores read;
+    ASSERT_EQ(Read(text, read), Result::Record);
+    EXPECT_EQ(read.LastSaveDate().Ticks(), SaveTime.Ticks());
+    EXPECT_EQ(read.LastSaveDate().Kind(), UITemplate::DateTimeKind::Local);
+    EXPECT_TRUE(read.FromSave());
+    EXPECT_TRUE(read.HasNewHighScore());
+    EXPECT_EQ(read.BestScore(), 9);
+    EXPECT_FALSE(read.IsSound());
+    EXPECT_TRUE(read.IsMusic());
+    EXPECT_EQ(read.Language(), "fr");
+    ASSERT_TRUE(read.HasGamePlaySave());
+    EXPECT_EQ(read.GamePlaySave()->TimeCRunning, 14.3f);
+    EXPECT_EQ(read.GamePlaySave()->NumberItemInRow, 5);
+    EXPECT_EQ(read.GamePlaySave()->TotalItem, 25);
+    EXPECT_EQ(read.GamePlaySave()->Correct(), 7);
+    EXPECT_EQ(read.GamePlaySave()->Incorrect(), 2);
+    EXPECT_EQ(GameScoresJson::Write(read), text);
+}
+
+TEST_F(GameScoresJsonTest, AppliesMembersInTextOrderThroughTheSetters) {
+    GameScores flagFirst;
+    ASSERT_EQ(Read(R"({"HasNewHighScore":false,"BestScore":12})", flagFirst), Result::Record);
+    EXPECT_TRUE(flagFirst.HasNewHighScore());
+
+    GameScores flagLast;
+    ASSERT_EQ(Read(R"({"BestScore":12,"HasNewHighScore":false})", flagLast), Result::Record);
+    EXPECT_FALSE(flagLast.HasNewHighScore());
+
+    // A repeated member is applied each time it stands in the text.
+    GameScores repeated;
+    int announced = 0;
+    repeated.BestScoreChanged.Subscribe(this, 0, [&] { ++announced; });
+    ASSERT_EQ(Read(R"({"BestScore":3,"BestScore":0})", repeated), Result::Record);
+    EXPECT_EQ(repeated.BestScore(), 0);
+    EXPECT_TRUE(repeated.HasNewHighScore());
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(GameScoresJsonTest, ParsingSwitchesLanguageSoundAndRaisesPlayRecordEvents) {
+    Outside heard;
+    GameScores record;
+    ASSERT_EQ(Read(R"({"Language":"ja","IsSound":false,"IsMusic":true,)"
+                   R"("GamePlaySave":{"Correct":4,"Incorrect":0}})",
+                   record),
+              Result::Record);
+    EXPECT_EQ(MultiLanguage::MultiLanguageManager::CurrentLanguage(), "ja");
+    EXPECT_EQ(Store().GetString("Language"), "ja");
+    EXPECT_EQ(heard.Effects, std::vector<bool>{false});
+    EXPECT_EQ(heard.Music, std::vector<bool>{true});
+    EXPECT_EQ(heard.CorrectChanges, 1);
+    EXPECT_EQ(heard.IncorrectChanges, 0);
+}
+
+TEST_F(GameScoresJsonTest, MatchesNamesWithoutCaseAndSkipsUnknownAndUnstoredMembers) {
+    Outside heard;
+    GameScores record;
+    ASSERT_EQ(Read(R"({"bestscore":7,"ISSOUND":false,"gameplaysave":{"correct":2,"TIMECRUNNING":3},)"
+                   R"("Coin":"lots","StarLevel":9,"CurrentStar":2,"LastSpin":5,"Extra":[1,{"a":[2]}]})",
+                   record),
+              Result::Record);
+    EXPECT_EQ(record.BestScore(), 7);
+    EXPECT_FALSE(record.IsSound());
+    EXPECT_EQ(record.GamePlaySave()->Correct(), 2);
+    EXPECT_EQ(record.GamePlaySave()->TimeCRunning, 3.0f);
+    EXPECT_EQ(record.GamePlaySave()->NumberItemInRow, 3);
+    EXPECT_EQ(record.Coin(), 50);
+    EXPECT_EQ(record.StarLevel(), 1);
+    EXPECT_EQ(record.CurrentStar(), 0);
+    EXPECT_EQ(record.LastSpin().Ticks(), 0);
+    // Absent members keep their defaults and cause nothing.
+    EXPECT_TRUE(record.IsMusic());
+    EXPECT_TRUE(heard.Music.empty());
+}
+
+TEST_F(GameScoresJsonTest, DeeplyNestedUnknownMemberIsSkipped) {
+    const int depth = 100000;
+    std::string nested;
+    for (int i = 0; i < depth; ++i) nested += "{\"a\":";
+    nested += "[]" + std::string(depth, '}');
+    GameScores record;
+    ASSERT_EQ(Read(R"({"Deep":)" + nested + R"(,"BestScore":6})", record), Result::Record);
+    EXPECT_EQ(record.BestScore(), 6);
+}
+
+TEST_F(GameScoresJsonTest, EmptyTextOrNullGivesNothing) {
+    for (const char* text : {"", "  \n", "null", " null "}) {
+        GameScores record;
+        std::string error;
+        EXPECT_EQ(GameScoresJson::Read(text, record, error), Result::Nothing) << '"' << text << '"';
+        EXPECT_TRUE(error.empty()) << error;
+    }
+}
+
+// The members before the fault would switch the language and the sound, and set the best score.
+constexpr const char* Effects = R"("Language":"fr","IsSound":false,"BestScore":4)";
+
+TEST_F(GameScoresJsonTest, TextThatIsNotOneJsonObjectIsUnreadableAndChangesNothing) {
+    const std::string cases[] = {
+        "{",
+        "not json",
+        "[]",
+        "5",
+        R"("text")",
+        std::string("{") + Effects + "} trailing",
+        std::string("{") + Effects + " /* note */}",
+        std::string("{") + Effects + ",}",
+        std::string("{") + Effects + ",\"Extra\":\"\xff\"}", // not UTF-8
+    };
+    for (const std::string& text : cases) {
+        Outside heard;
+        GameScores record;
+        std::string error;
+        EXPECT_EQ(GameScoresJson::Read(text, record, error), Result::Unreadable) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(MultiLanguage::MultiLanguageManager::CurrentLanguage(), "en") << text;
+        EXPECT_TRUE(heard.Effects.empty()) << text;
+        EXPECT_EQ(record.BestScore(), 0) << text;
+    }
+}
+
+TEST_F(GameScoresJsonTest, MemberOfTheWrongTypeIsUnreadableAndChangesNothing) {
+    const char* members[] = {
+        R"("IsSound":1)",
+        R"("IsMusic":null)",
+        R"("FromSave":"true")",
+        R"("BestScore":1.5)",
+        R"("BestScore":"12")",
+        R"("BestScore":3000000000)",
+        R"("Language":null)",
+        R"("Language":5)",
+        R"("LastSaveDate":"yesterday")",
+        R"("LastSaveDate":null)",
+        R"("GamePlaySave":5)",
+        R"("GamePlaySave":[])",
+        R"("GamePlaySave":{"Correct":true})",
+        R"("GamePlaySave":{"TimeCRunning":1e39})",
+        R"("GamePlaySave":{"NumberItemInRow":"3"})",
+    };
+    for (const char* member : members) {
+        Outside heard;
+        GameScores record;
+        std::string error;
+        const std::string text = std::string("{") + Effects + "," + member + "}";
+        EXPECT_EQ(GameScoresJson::Read(text, record, error), Result::Unreadable) << text;
+        EXPECT_NE(error.find("wrong type"), std::string::npos) << error;
+        EXPECT_EQ(MultiLanguage::MultiLanguageManager::CurrentLanguage(), "en") << text;
+        EXPECT_TRUE(heard.Effects.empty()) << text;
+        EXPECT_EQ(record.BestScore(), 0) << text;
+        EXPECT_EQ(heard.CorrectChanges, 0) << text;
+    }
+}
+
+} // namespace
