@@ -114,7 +114,8 @@ void RegisterEngineCommands(Driver& driver) {
         driver.StepFrames(hold, dt);
         engine::Input::FeedPointer({engine::PointerPhase::Up, centre});
         driver.StepFrames(1, dt);
-        for (auto& [key, value] : Clock().items()) answer[key] = value;
+        const Json clock = Clock();
+        for (auto& [key, value] : clock.items()) answer[key] = value;
         return answer;
     });
     driver.Register("pointer", [&driver](const Json& request) {

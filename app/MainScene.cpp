@@ -1,8 +1,77 @@
 #include "app/MainScene.h"
 
+#include "app/scene/Palette.h"
+#include "app/scene/Panels.h"
+#include "app/scene/UiKit.h"
+#include "audio/MusicController.h"
+#include "audio/SoundController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Device.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystems.h"
+#include "flow/GameManager.h"
+#include "puzzle/SoundManager.h"
+#include "screens/UiManager.h"
+
+namespace {
+
+using engine::AudioClip;
+
+void BuildAudio(engine::Scene& scene) {
+    engine::SceneObject* audio = scene.CreateObject("Audio");
+    auto* effects = audio->AddComponent<engine::AudioSource>();
+    auto* loop = audio->AddComponent<engine::AudioSource>();
+    loop->SetLoop(true);
+    auto* sounds = audio->AddComponent<UITemplate::SoundController>();
+    sounds->SetSource(effects);
+    sounds->SetLoopSource(loop);
+    sounds->SetDefaultSound(AudioClip::Load("button"));
+    sounds->SetClips({{UITemplate::SoundType::Button, AudioClip::Load("button")},
+                      {UITemplate::SoundType::BackButton, AudioClip::Load("back_button")},
+                      {UITemplate::SoundType::Wheel, AudioClip::Load("wheel_loop")},
+                      {UITemplate::SoundType::Money, AudioClip::Load("money")},
+                      {UITemplate::SoundType::RankUp, AudioClip::Load("rank_up")}});
+
+    engine::SceneObject* musicObject = scene.CreateObject("Music");
+    auto* musicSource = musicObject->AddComponent<engine::AudioSource>();
+    musicSource->SetClip(AudioClip::Load("music_loop"));
+    musicSource->SetLoop(true);
+    musicSource->SetVolume(0.6f);
+    auto* music = musicObject->AddComponent<UITemplate::MusicController>();
+    music->SetSource(musicSource);
+    music->SetDefaultMusic(AudioClip::Load("music_loop"));
+    music->SetClips({{UITemplate::MusicType::Default, AudioClip::Load("music_loop")}});
+
+    auto* clips = scene.CreateObject("GameSounds")->AddComponent<SoundManager>();
+    clips->IncorrectClick = AudioClip::Load("wrong");
+    clips->GameOverSound = AudioClip::Load("game_over");
+    clips->ListRightSounds = {AudioClip::Load("right_1"), AudioClip::Load("right_2"), AudioClip::Load("right_3"),
+                              AudioClip::Load("right_4")};
+}
+
+} // namespace
 
 void BuildMainScene(engine::Scene& scene) {
     engine::Scene::BuildScope scope(scene);
-    scene.CreateObject("Canvas");
+    engine::InstallUiSystems(scene);
+    scene.CreateObject("GameManager")->AddComponent<UITemplate::GameManager>();
+    BuildAudio(scene);
+
+    engine::SceneObject* canvas = scene.CreateObject("Canvas");
+    auto* canvasComponent = canvas->AddComponent<engine::Canvas>();
+    canvasComponent->ApplyScreenSize(engine::Device::ScreenWidth(), engine::Device::ScreenHeight());
+    // Subscribed before the game panel's controller, so a change of screen blocks its request.
+    auto* ui = canvas->AddComponent<UITemplate::UiManager>();
+    auto* background = UiKit::Fill(canvas, "Background");
+    UiKit::AddImage(background, "background", engine::Color::White)->SetRaycastTarget(false);
+
+    BuildHomePanel(canvas, *ui);
+    BuildGamePanel(canvas, *ui);
+    BuildSettingsPanel(canvas, *ui);
+    BuildComingPanels(canvas, *ui);
+    BuildEndGamePanel(canvas, *ui);
+    BuildPausePanel(canvas, *ui);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace UiInspector {
@@ -19,6 +20,7 @@ void Describe(const engine::SceneObject& object, nlohmann::ordered_json& out) {
     }
     if (const auto* selectable = object.GetComponent<engine::Selectable>()) out["interactable"] = selectable->IsInteractable();
     if (const auto* toggle = object.GetComponent<engine::Toggle>()) out["isOn"] = toggle->IsOn();
+    if (const auto* text = object.GetComponent<engine::Text>()) out["text"] = text->GetText();
     if (const auto rect = engine::EventSystem::ScreenRect(object)) {
         out["screenRect"] = {{"x", rect->X}, {"y", rect->Y}, {"width", rect->Width}, {"height", rect->Height}};
     } else {

@@ -1,10 +1,37 @@
 #include <iostream>
 
+#include "app/AudioCommands.h"
 #include "app/Driver.h"
 #include "app/EngineCommands.h"
+#include "app/FlowCommands.h"
 #include "app/GameSession.h"
+#include "app/LinkCommands.h"
 #include "app/Options.h"
-#include "engine/core/Log.h"
+#include "app/PuzzleCommands.h"
+#include "app/RenderCommands.h"
+#include "app/WindowedGame.h"
+#include "engine/platform/Backend.h"
+
+namespace {
+
+int RunDriver(const Options& options) {
+    // Standard output carries the answers only; the log goes to stderr and the log command.
+    GameSession session(options);
+    auto backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
+    Driver driver(session);
+    RegisterEngineCommands(driver);
+    RegisterFlowCommands(driver);
+    RegisterAudioCommands(driver);
+    RegisterPuzzleCommands(driver);
+    RegisterLinkCommands(driver);
+    if (backend) {
+        backend->InstallInto(session.GetScene());
+        RegisterRenderCommands(driver, *backend);
+    }
+    return driver.Run(std::cin, std::cout);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(argc, argv);
@@ -17,13 +44,5 @@ int main(int argc, char** argv) {
         std::cout << OptionsHelp();
         return 0;
     }
-    if (options.Driver) {
-        // Standard output carries the answers only; the log goes to stderr and the log command.
-        GameSession session(options);
-        Driver driver(session);
-        RegisterEngineCommands(driver);
-        return driver.Run(std::cin, std::cout);
-    }
-    std::cerr << "torsigrid: the windowed game is not built yet; run with --driver\n";
-    return 2;
+    return options.Driver ? RunDriver(options) : RunWindowed(options);
 }

@@ -1,5 +1,6 @@
 #include "services/Utilities.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -19,5 +20,13 @@ const AppInfo& Utilities::GetAppInfo() {
 }
 
 void Utilities::ResetForTests() { _appInfo.reset(); }
+
+void Utilities::ShowMoreGames() {
+    switch (engine::Device::Platform()) {
+    case engine::RuntimePlatform::Android: engine::Device::OpenUrl(GetAppInfo().PlayStoreHomepage()); break;
+    case engine::RuntimePlatform::IPhonePlayer: engine::Device::OpenUrl(GetAppInfo().AppStoreHomepage); break;
+    case engine::RuntimePlatform::Other: break;
+    }
+}
 
 } // namespace UITemplate

@@ -13,6 +13,9 @@ public:
     // missing or unreadable.
     static const AppInfo& GetAppInfo();
 
+    // The publisher's page in the platform's store; nothing on other platforms.
+    static void ShowMoreGames();
+
     // Forgets the loaded asset, so the next use loads it again.
     static void ResetForTests();
 

@@ -1,0 +1,42 @@
+#include "app/FlowCommands.h"
+
+#include "app/Driver.h"
+#include "app/RecordInspector.h"
+#include "engine/core/Time.h"
+#include "flow/GameManager.h"
+#include "localisation/MultiLanguageManager.h"
+
+namespace {
+
+using Json = Driver::Json;
+using UITemplate::GameManager;
+
+Json StateAnswer() {
+    Json stack = Json::array();
+    for (GameState s : GameManager::LastStates) stack.push_back(GameStateName(s));
+    Json answer{{"GameState", GameStateName(GameManager::GetGameState())},
+                {"LastStates", stack},
+                {"BlockChangeGameState", GameManager::BlockChangeGameState()},
+                {"timeScale", engine::Time::TimeScale()},
+                {"CurrentLanguage", MultiLanguage::MultiLanguageManager::CurrentLanguage()}};
+    const Json record = RecordInspector::Describe();
+    for (auto& [key, value] : record.items()) answer[key] = value;
+    return answer;
+}
+
+} // namespace
+
+void RegisterFlowCommands(Driver& driver) {
+    driver.Register("state", [](const Json&) { return StateAnswer(); });
+    driver.Register("goto", [](const Json& request) {
+        const std::string name = RequireString(request, "state");
+        const auto state = GameStateFromName(name);
+        if (!state) throw DriverError("no state named " + name);
+        GameManager::SetGameState(*state);
+        return StateAnswer();
+    });
+    driver.Register("back", [](const Json&) {
+        GameManager::ToLastState();
+        return StateAnswer();
+    });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Driver;
+
+// state, goto, back.
+void RegisterFlowCommands(Driver& driver);

@@ -1,0 +1,13 @@
+#include "app/RenderCommands.h"
+
+#include "app/Driver.h"
+#include "engine/platform/Backend.h"
+
+void RegisterRenderCommands(Driver& driver, engine::platform::Backend& backend) {
+    driver.Register("screenshot", [&backend](const Driver::Json& request) {
+        const std::string file = RequireString(request, "file");
+        if (file.empty()) throw DriverError("\"file\" must not be empty");
+        if (!backend.Capture(file)) throw DriverError("cannot write " + file + " (the log says why)");
+        return Driver::Json{{"file", file}, {"width", backend.Width()}, {"height", backend.Height()}};
+    });
+}

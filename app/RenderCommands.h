@@ -1,0 +1,10 @@
+#pragma once
+
+class Driver;
+
+namespace engine::platform {
+class Backend;
+}
+
+// screenshot: draws the current frame and writes it to the PNG file the request names.
+void RegisterRenderCommands(Driver& driver, engine::platform::Backend& backend);

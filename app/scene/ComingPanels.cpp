@@ -1,0 +1,34 @@
+#include "app/scene/Palette.h"
+#include "app/scene/Panels.h"
+#include "app/scene/UiKit.h"
+#include "engine/core/SceneObject.h"
+#include "screens/UiManager.h"
+
+void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
+    const struct {
+        const char* Name;
+        const char* TitleId;
+        const char* Icon;
+        engine::SceneObject* UITemplate::UiManager::*Slot;
+    } panels[] = {
+        {"PackagesPanel", "Level packs", "icon_stats", &UITemplate::UiManager::_packagesPanel},
+        {"LevelsPanel", "Levels", "icon_star", &UITemplate::UiManager::_levelsPanel},
+        {"WheelPanel", "Daily reward", "icon_gift", &UITemplate::UiManager::_wheelPanel},
+        {"StatisticsPanel", "Statistics", "icon_stats", &UITemplate::UiManager::_statisticPanel},
+        {"RankPanel", "Rank", "icon_star", &UITemplate::UiManager::_rankPanel},
+        {"LevelClearPanel", "Level clear", "icon_check", &UITemplate::UiManager::_levelClearPanel},
+        {"RatePanel", "Do you like the game?", "icon_rate", &UITemplate::UiManager::_ratePanel},
+        {"LanguagesPanel", "Language", "icon_language", &UITemplate::UiManager::_languagesPanel},
+        {"LeaderBoardPanel", "Top 10", "icon_trophy", &UITemplate::UiManager::_leaderBoardPanel},
+        {"LeaderBoardsPanel", "Leaderboards", "icon_leaderboard", &UITemplate::UiManager::_leaderBoardsPanel},
+        {"GamePlatformPanel", "Sign in", "icon_trophy", &UITemplate::UiManager::_gamePlatformPanel},
+    };
+    for (const auto& p : panels) {
+        engine::SceneObject* panel = UiKit::AddPanel(canvas, p.Name);
+        ui.*p.Slot = panel;
+        UiKit::AddHeader(panel, p.TitleId);
+        auto* card = UiKit::AddCard(panel, {900, 900}, {0, 60});
+        auto* icon = UiKit::Place(card, "Icon", {0.5f, 0.5f}, {260, 260}, {0, 60});
+        UiKit::AddImage(icon, p.Icon, Palette::PanelLight)->SetRaycastTarget(false);
+    }
+}

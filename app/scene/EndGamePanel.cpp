@@ -1,0 +1,77 @@
+#include "app/scene/Palette.h"
+#include "app/scene/Panels.h"
+#include "app/scene/UiKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "puzzle/EndGameManager.h"
+#include "screens/ChangeStateButton.h"
+#include "screens/UiManager.h"
+
+namespace {
+
+// A ring with a radially filled disc inside and a caption below.
+engine::Image* ScoreCircle(engine::SceneObject* parent, const char* name, const char* captionId, float x,
+                           engine::Color color) {
+    auto* circle = UiKit::Place(parent, name, {0.5f, 0.5f}, {340, 340}, {x, 0});
+    UiKit::AddImage(circle, "circle", Palette::Background)->SetRaycastTarget(false);
+    auto* fill = UiKit::Fill(circle, "Fill");
+    auto* image = UiKit::AddImage(fill, "circle_ring", color);
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::Image::FillMethod::Radial360);
+    image->SetFillAmount(0);
+    image->SetRaycastTarget(false);
+    auto* caption = UiKit::Place(circle, "Caption", {0.5f, 0.0f}, {320, 70}, {0, -60});
+    UiKit::AddLabel(caption, captionId, 44, Palette::TextMuted);
+    return image;
+}
+
+} // namespace
+
+void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
+    engine::SceneObject* panel = UiKit::AddPanel(canvas, "EndGamePanel");
+    ui._endGamePanel = panel;
+    auto* card = UiKit::AddCard(panel, {960, 1300}, {0, 80});
+    auto* cup = UiKit::Place(card, "Cup", {0.5f, 1.0f}, {220, 220}, {0, 20});
+    UiKit::AddImage(cup, "cup", engine::Color::White)->SetRaycastTarget(false);
+    auto* title = UiKit::Place(card, "Title", {0.5f, 1.0f}, {860, 150}, {0, -200});
+    auto* titleText = UiKit::AddLabel(title, "Game Over", 100, Palette::GameOver, true);
+
+    auto* circles = UiKit::Place(card, "ScoreCircles", {0.5f, 0.5f}, {900, 400}, {0, 70});
+    auto* record = ScoreCircle(circles, "Best", "Best", -210, Palette::Victory);
+    auto* current = ScoreCircle(circles, "Score", "Score", 210, Palette::GameOver);
+    auto* scoreValue = UiKit::Fill(current->GetSceneObject().Parent(), "Value");
+    auto* scoreText = UiKit::AddLabel(scoreValue, "0", 110, Palette::Text, true);
+
+    auto* manager = panel->AddComponent<EndGameManager>();
+    auto* restart = UiKit::AddButton(card, "Restart", {0.5f, 0.0f}, {620, 170}, {0, 330},
+                                     {.Color = Palette::Accent, .Icon = "icon_restart", .TextId = "Restart"});
+    restart->OnClick.Subscribe(manager, &EndGameManager::Restart);
+    auto* rate = UiKit::AddButton(card, "Rate", {0.5f, 0.0f}, {620, 170}, {0, 330},
+                                  {.Color = Palette::Secondary, .Icon = "icon_rate", .TextId = "Rate"});
+    rate->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_nextState = GameState::Rate;
+
+    const float y = 130;
+    auto* home = UiKit::AddButton(card, "Home", {0.5f, 0.0f}, {150, 150}, {-200, y},
+                                  {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_home"});
+    home->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_nextState = GameState::Home;
+    auto* store = UiKit::AddButton(card, "Store", {0.5f, 0.0f}, {150, 150}, {0, y},
+                                   {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_store"});
+    store->OnClick.Subscribe(manager, &EndGameManager::OpenStore);
+    auto* share = UiKit::AddButton(card, "Share", {0.5f, 0.0f}, {150, 150}, {200, y},
+                                   {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_share"});
+    share->OnClick.Subscribe(manager, &EndGameManager::Share);
+
+    manager->_scoreCircles = circles;
+    manager->_recordScoreCircle = record;
+    manager->_currentScoreCircle = current;
+    manager->_currentScoreText = scoreText;
+    manager->_endGameText = titleText;
+    manager->_restartButton = &restart->GetSceneObject();
+    manager->_storeButton = &store->GetSceneObject();
+    manager->_shareButton = &share->GetSceneObject();
+    manager->_rateButton = &rate->GetSceneObject();
+    manager->_gameOverColor = Palette::GameOver;
+    manager->_victoryColor = Palette::Victory;
+}

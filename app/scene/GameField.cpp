@@ -1,0 +1,76 @@
+#include "app/scene/GameField.h"
+
+#include "app/scene/Palette.h"
+#include "app/scene/UiKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "puzzle/ItemClick.h"
+#include "puzzle/TorsigridGameControls.h"
+
+namespace {
+
+constexpr float kGridSide = 900.0f;
+constexpr float kBoardSide = 960.0f;
+constexpr float kBoardY = 40.0f;
+
+} // namespace
+
+engine::Template CellTemplate() {
+    return [](engine::SceneObject* parent) {
+        using UiKit::AddImage;
+        engine::SceneObject* cell = parent->GetScene().CreateObject("Cell", parent);
+        auto* image = AddImage(cell, "cell", engine::Color::White);
+        cell->AddComponent<engine::BoxCollider2D>();
+        auto* shadow = UiKit::Fill(cell, "Shadow");
+        shadow->GetTransform().SetAnchors({0.2f, 0.08f}, {0.8f, 0.26f});
+        AddImage(shadow, "shadow", engine::Color{1, 1, 1, 0.55f})->SetRaycastTarget(false);
+        auto* ghost = UiKit::Fill(cell, "Ghost");
+        ghost->GetTransform().SetAnchors({0.2f, 0.16f}, {0.8f, 0.86f});
+        AddImage(ghost, "ghost", engine::Color::White)->SetRaycastTarget(false);
+        auto* item = cell->AddComponent<ItemClick>();
+        item->_image = image;
+        item->_ghost = ghost;
+        item->_shadow = shadow;
+        return cell;
+    };
+}
+
+engine::Template GameFieldTemplate() {
+    return [](engine::SceneObject* parent) {
+        engine::SceneObject* field = UiKit::Fill(parent, "GameField");
+        auto* controls = field->AddComponent<TorsigridGameControls>();
+
+        auto* board = UiKit::Place(field, "Board", {0.5f, 0.5f}, {kBoardSide, kBoardSide}, {0, kBoardY});
+        UiKit::AddImage(board, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
+        auto* grid = UiKit::Place(board, "Grid", {0.5f, 0.5f}, {kGridSide, kGridSide});
+        auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+        layout->SetSpacing({6, 6});
+        layout->SetChildAlignment(engine::Alignment::MiddleCenter);
+
+        auto* timer = UiKit::Place(field, "Timer", {0.5f, 0.5f}, {300, 130}, {0, kBoardY + kBoardSide / 2 + 100});
+        auto* timeText = UiKit::AddLabel(timer, "15", 96, Palette::Text, true);
+
+        auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 330}, {0, kBoardY - kBoardSide / 2 - 210});
+        auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 90}, {0, -45});
+        UiKit::AddLabel(hint, "Memorize the green cells", 48, Palette::TextMuted);
+        auto* ready = UiKit::AddButton(memorize, "Ready", {0.5f, 0.0f}, {520, 150}, {0, 95},
+                                       {.Color = Palette::Accent, .Icon = "icon_play", .TextId = "Ready!", .TextSize = 60});
+        ready->OnClick.Subscribe(controls, 0, [controls] { controls->StartRotation(); });
+
+        auto* bottom = UiKit::Place(field, "BottomButtons", {0.5f, 0.5f}, {900, 120}, {0, kBoardY - kBoardSide / 2 - 110});
+        auto* group = bottom->AddComponent<engine::CanvasGroup>();
+        UiKit::AddLabel(bottom, "Tap where the green cells went", 46, Palette::TextMuted);
+
+        controls->gridLayout = layout;
+        controls->colorObj = CellTemplate();
+        controls->TimeText = timeText;
+        controls->memorizedPanel = memorize;
+        controls->_bottomButtons = group;
+        return field;
+    };
+}

@@ -1,0 +1,75 @@
+#include <string>
+
+#include "app/scene/Palette.h"
+#include "app/scene/Panels.h"
+#include "app/scene/UiKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameState.h"
+#include "progress/Scores.h"
+#include "puzzle/HighScoreController.h"
+#include "screens/ChangeStateButton.h"
+#include "screens/StartButtonsController.h"
+#include "screens/UiManager.h"
+
+namespace {
+
+engine::SceneObject* StateButton(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,
+                                 engine::Vector2 size, engine::Vector2 position, const UiKit::ButtonLook& look,
+                                 GameState state) {
+    auto* button = UiKit::AddButton(parent, name, anchor, size, position, look);
+    button->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_nextState = state;
+    return &button->GetSceneObject();
+}
+
+} // namespace
+
+void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
+    engine::SceneObject* panel = UiKit::AddPanel(canvas, "HomePanel");
+    ui._homePanel = panel;
+
+    auto* logo = UiKit::Place(panel, "Logo", {0.5f, 1.0f}, {600, 600}, {0, -460});
+    UiKit::AddImage(logo, "logo", engine::Color::White)->SetRaycastTarget(false);
+    auto* title = UiKit::Place(panel, "Title", {0.5f, 1.0f}, {900, 170}, {0, -850});
+    UiKit::AddLabel(title, "Torsigrid", 140, Palette::Text, true);
+
+    auto* best = UiKit::Place(panel, "BestScore", {0.5f, 1.0f}, {640, 110}, {0, -990});
+    UiKit::AddImage(best, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
+    auto* cup = UiKit::Place(best, "Cup", {0.0f, 0.5f}, {80, 80}, {70, 0});
+    UiKit::AddImage(cup, "cup", engine::Color::White)->SetRaycastTarget(false);
+    auto* caption = UiKit::Place(best, "Caption", {0.0f, 0.5f}, {330, 90}, {290, 0});
+    UiKit::AddLabel(caption, "Best score", 44, Palette::TextMuted);
+    auto* value = UiKit::Place(best, "Value", {1.0f, 0.5f}, {160, 90}, {-100, 0});
+    auto* valueText = UiKit::AddLabel(value, std::to_string(UITemplate::Scores::Instance().BestScore()), 58,
+                                      Palette::Coin, true);
+    value->AddComponent<HighScoreController>()->SetHighScoreText(valueText);
+
+    auto* buttons = UiKit::Place(panel, "StartButtons", {0.5f, 0.0f}, {700, 420}, {0, 640});
+    auto* resume = StateButton(buttons, "Continue", {0.5f, 1.0f}, {640, 170}, {0, -95},
+                               {.Color = Palette::Mint, .Icon = "icon_restart", .TextId = "Continue"}, GameState::GamePlay);
+    auto* newGame = StateButton(buttons, "NewGame", {0.5f, 0.0f}, {640, 170}, {0, 95},
+                                {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "New game"}, GameState::GamePlay);
+    auto* start = buttons->AddComponent<UITemplate::StartButtonsController>();
+    start->_continueButton = resume;
+    start->_newGameButton = newGame;
+    start->_greenColor = Palette::Accent;
+    start->_grayColor = Palette::Secondary;
+
+    const struct {
+        const char* Name;
+        const char* Icon;
+        GameState State;
+    } shortcuts[] = {{"Settings", "icon_settings", GameState::Settings},
+                     {"Packages", "icon_stats", GameState::Packages},
+                     {"LeaderBoards", "icon_leaderboard", GameState::LeaderBoards},
+                     {"Wheel", "icon_gift", GameState::Wheel},
+                     {"Rate", "icon_rate", GameState::Rate}};
+    const float spacing = 190.0f;
+    for (int i = 0; i < 5; ++i) {
+        StateButton(panel, shortcuts[i].Name, {0.5f, 0.0f}, {150, 150}, {(i - 2) * spacing, 220},
+                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = shortcuts[i].Icon},
+                    shortcuts[i].State);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+namespace UITemplate {
+class UiManager;
+}
+
+// Each builds one screen under the canvas and hands it to the panel manager.
+void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildPausePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildSettingsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+// The screens whose content comes later: a title, a back control and their transitions.
+void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui);

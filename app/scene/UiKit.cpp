@@ -1,0 +1,147 @@
+#include "app/scene/UiKit.h"
+
+#include <memory>
+
+#include "app/scene/Palette.h"
+#include "audio/PlaySoundButton.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "localisation/FontStylePreset.h"
+#include "localisation/MultiLanguageText.h"
+#include "screens/ChangeStateButton.h"
+
+namespace UiKit {
+
+namespace {
+
+using engine::AnimatedProperty;
+using engine::AnimationClip;
+using engine::AnimationCurve;
+using engine::Keyframe;
+
+std::shared_ptr<AnimationClip> FadeClip(const char* name, float length, float alphaFrom, float alphaTo,
+                                        float scaleFrom, float scaleTo) {
+    auto clip = std::make_shared<AnimationClip>(name, length);
+    clip->AddCurve("", AnimatedProperty::CanvasGroupAlpha,
+                   AnimationCurve::Smooth({Keyframe{0, alphaFrom}, Keyframe{length, alphaTo}}));
+    clip->AddCurve("", AnimatedProperty::LocalScale,
+                   AnimationCurve::Smooth({Keyframe{0, scaleFrom}, Keyframe{length, scaleTo}}));
+    return clip;
+}
+
+// One controller serves every panel: clips keep no per-object state.
+std::shared_ptr<const engine::AnimatorController> PanelController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddState({"Idle"});
+        c->AddState({"show", FadeClip("show", 0.25f, 0, 1, 0.94f, 1)});
+        c->AddState({"firstShow", FadeClip("firstShow", 0.6f, 0, 1, 0.85f, 1)});
+        c->AddState({"hide", FadeClip("hide", 0.18f, 1, 0, 1, 1.04f)});
+        c->AddAnyStateTransition("show", "show");
+        c->AddAnyStateTransition("firstShow", "firstShow");
+        c->AddAnyStateTransition("hide", "hide");
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
+}
+
+} // namespace
+
+engine::SceneObject* Place(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,
+                           engine::Vector2 size, engine::Vector2 position) {
+    engine::SceneObject* object = parent->GetScene().CreateObject(name, parent);
+    object->GetTransform().Place(anchor, size, position);
+    return object;
+}
+
+engine::SceneObject* Fill(engine::SceneObject* parent, const std::string& name, float left, float bottom, float right,
+                          float top) {
+    engine::SceneObject* object = parent->GetScene().CreateObject(name, parent);
+    object->GetTransform().Stretch(left, bottom, right, top);
+    return object;
+}
+
+engine::Image* AddImage(engine::SceneObject* object, const std::string& sprite, engine::Color color, float sliceBorder) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    if (sliceBorder > 0) {
+        image->SetType(engine::Image::Type::Sliced);
+        image->SetSliceBorder({sliceBorder, sliceBorder, sliceBorder, sliceBorder});
+    }
+    return image;
+}
+
+engine::Text* AddLabel(engine::SceneObject* object, const std::string& textId, int size, engine::Color color, bool bold) {
+    auto* text = object->AddComponent<MultiLanguage::MultiLanguageText>();
+    text->SetFontSize(size);
+    if (bold) text->SetFontStyle(engine::FontStyle::Bold);
+    if (const auto preset = MultiLanguage::FontStylePreset::Load(bold ? "FontPresets/Bold" : "FontPresets/Regular"))
+        text->SetFontStylePreset(std::make_shared<const MultiLanguage::FontStylePreset>(preset->WithSize(size)));
+    // The id doubles as the text shown while no dictionary has it (names, numbers).
+    text->SetText(textId);
+    text->SetTranslateId(textId);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    text->SetBestFit(true);
+    text->SetMinSize(std::max(12, size / 2));
+    text->SetMaxSize(size);
+    return text;
+}
+
+engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,
+                          engine::Vector2 size, engine::Vector2 position, const ButtonLook& look) {
+    engine::SceneObject* object = Place(parent, name, anchor, size, position);
+    AddImage(object, look.Sprite, look.Color, look.Sprite == "button" ? 32 : 0);
+    auto* button = object->AddComponent<engine::Button>();
+    object->AddComponent<UITemplate::PlaySoundButton>();
+    const bool both = !look.Icon.empty() && !look.TextId.empty();
+    if (!look.Icon.empty()) {
+        const float side = std::min(size.X, size.Y) * 0.56f;
+        const engine::Vector2 at = both ? engine::Vector2{0.0f, 0.5f} : engine::Vector2{0.5f, 0.5f};
+        auto* icon = Place(object, "Icon", at, {side, side}, both ? engine::Vector2{size.Y * 0.55f, 0} : engine::Vector2{});
+        AddImage(icon, look.Icon, Palette::Text)->SetRaycastTarget(false);
+    }
+    if (!look.TextId.empty()) {
+        auto* label = Fill(object, "Label", both ? size.Y : 24, 8, 24, 8);
+        AddLabel(label, look.TextId, look.TextSize, Palette::Text, true);
+    }
+    return button;
+}
+
+engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* panel = Fill(parent, name);
+    panel->AddComponent<engine::CanvasGroup>();
+    auto* animator = panel->AddComponent<engine::Animator>();
+    animator->SetController(PanelController());
+    // Screens animate also while the game is paused.
+    animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    panel->SetActive(false);
+    return panel;
+}
+
+engine::SceneObject* AddCard(engine::SceneObject* panel, engine::Vector2 size, engine::Vector2 position) {
+    engine::SceneObject* card = Place(panel, "Card", {0.5f, 0.5f}, size, position);
+    AddImage(card, "panel", Palette::Panel, 40);
+    return card;
+}
+
+void AddHeader(engine::SceneObject* panel, const std::string& titleId, bool withBack) {
+    auto* title = Place(panel, "Title", {0.5f, 1.0f}, {760, 140}, {0, -150});
+    AddLabel(title, titleId, 84, Palette::Text, true);
+    if (!withBack) return;
+    auto* back = AddButton(panel, "Back", {0.0f, 1.0f}, {130, 130}, {110, -150},
+                           {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_back"});
+    auto* state = back->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>();
+    state->_toLastState = true;
+    if (auto* sound = back->GetSceneObject().GetComponent<UITemplate::PlaySoundButton>())
+        sound->SetSoundType(UITemplate::SoundType::BackButton);
+}
+
+} // namespace UiKit

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// Small builders for the scene's widgets, so that every screen is put together the same way.
+namespace UiKit {
+
+// An object under parent, anchored at a point of it, with a size and an offset from that point.
+engine::SceneObject* Place(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,
+                           engine::Vector2 size, engine::Vector2 position = {});
+// An object that fills its parent, less the insets.
+engine::SceneObject* Fill(engine::SceneObject* parent, const std::string& name, float left = 0, float bottom = 0,
+                          float right = 0, float top = 0);
+
+engine::Image* AddImage(engine::SceneObject* object, const std::string& sprite, engine::Color color,
+                        float sliceBorder = 0);
+// A label showing the translation of an id (or a plain text that no dictionary holds).
+engine::Text* AddLabel(engine::SceneObject* object, const std::string& textId, int size, engine::Color color,
+                       bool bold = false);
+
+struct ButtonLook {
+    std::string Sprite = "button";
+    engine::Color Color;
+    std::string Icon;     // a sprite drawn on the button, if any
+    std::string TextId;   // a label, if any
+    int TextSize = 52;
+};
+engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,
+                          engine::Vector2 size, engine::Vector2 position, const ButtonLook& look);
+
+// A screen: fills the canvas, fades and scales in on "show" and out on "hide" (and plays a
+// longer entrance on "firstShow"), starting switched off.
+engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& name);
+// A panel's card: a rounded block in the panel colour, centred.
+engine::SceneObject* AddCard(engine::SceneObject* panel, engine::Vector2 size, engine::Vector2 position = {});
+// The title at the top of a screen and a round back control at its top-left.
+void AddHeader(engine::SceneObject* panel, const std::string& titleId, bool withBack = true);
+
+} // namespace UiKit

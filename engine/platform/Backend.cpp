@@ -1,0 +1,91 @@
+#include "engine/platform/Backend.h"
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/SdlEventPump.h"
+#include "engine/platform/SdlRenderer.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::platform {
+
+Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen)
+    : _previous(_current), _window(std::move(window)), _offscreen(std::move(offscreen)) {
+    SDL_Renderer* renderer = _window ? _window->Renderer() : _offscreen->Renderer();
+    _renderer = std::make_shared<SdlRenderer>(renderer);
+    if (_window) _events = std::make_unique<SdlEventPump>(*_window);
+    _current = this;
+}
+
+Backend::~Backend() {
+    if (_current == this) _current = _previous;
+    // Textures go before the renderer that owns them.
+    _renderer.reset();
+}
+
+std::unique_ptr<Backend> Backend::CreateWindowed(const WindowOptions& options) {
+    auto window = SdlWindow::Create(options);
+    if (!window) return nullptr;
+    return std::unique_ptr<Backend>(new Backend(std::move(window), nullptr));
+}
+
+std::unique_ptr<Backend> Backend::CreateOffscreen(int width, int height) {
+    auto target = OffscreenTarget::Create(width, height);
+    if (!target) return nullptr;
+    return std::unique_ptr<Backend>(new Backend(nullptr, std::move(target)));
+}
+
+void Backend::InstallInto(Scene& scene) {
+    _scene = &scene;
+    _renderer->Textures().PreloadSprites();
+    ApplyScreenSize();
+    if (!_window) return;
+    Device::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Write("Cannot open " + url + ": " + SDL_GetError());
+    });
+    scene.AddSystem(FramePhase::Render, [renderer = std::weak_ptr<SdlRenderer>(_renderer), &scene] {
+        if (auto live = renderer.lock()) live->Draw(scene);
+    });
+}
+
+bool Backend::PumpEvents() {
+    if (!_events) return true;
+    const SdlEventPump::Result result = _events->Pump();
+    if (result.Resized) ApplyScreenSize();
+    return !result.Quit;
+}
+
+void Backend::Present() {
+    if (_window) _window->Present();
+}
+
+bool Backend::Capture(const std::filesystem::path& file) {
+    if (_scene) _renderer->Draw(*_scene);
+    return SaveRendererPixels(_renderer->Handle(), file);
+}
+
+int Backend::Width() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(_renderer->Handle(), &width, nullptr);
+    return width;
+}
+
+int Backend::Height() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer->Handle(), nullptr, &height);
+    return height;
+}
+
+void Backend::ApplyScreenSize() {
+    const int width = Width(), height = Height();
+    Device::SetScreenSize(width, height);
+    if (!_scene) return;
+    for (Component* component : _scene->ComponentsInSceneOrder()) {
+        if (auto* canvas = dynamic_cast<Canvas*>(component)) canvas->ApplyScreenSize(width, height);
+    }
+}
+
+} // namespace engine::platform

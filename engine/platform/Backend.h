@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/WindowOptions.h"
+
+namespace engine {
+class Scene;
+} // namespace engine
+
+namespace engine::platform {
+
+class OffscreenTarget;
+class SdlEventPump;
+class SdlRenderer;
+class SdlWindow;
+
+// What the game's main loop and the driver need from SDL: a window that draws every frame and
+// feeds input, or an offscreen target that draws only when a frame is captured.
+class Backend {
+public:
+    // Null, with a log line, when no window can be opened.
+    static std::unique_ptr<Backend> CreateWindowed(const WindowOptions& options);
+    // Needs no display. Null, with a log line, when the target cannot be made.
+    static std::unique_ptr<Backend> CreateOffscreen(int width, int height);
+    // The backend made last that still exists, for the game's own screenshots.
+    static Backend* Current() { return _current; }
+
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Loads the sprites, sizes the device screen and the scene's canvases to the target and, with
+    // a window, draws the scene in the render phase of every frame and opens links in the
+    // system's browser. The scene must outlive its use here.
+    void InstallInto(Scene& scene);
+
+    // Handles the window's events; false once it has been closed. Always true offscreen.
+    bool PumpEvents();
+    // Shows the frame drawn in the last tick.
+    void Present();
+    // Draws the installed scene as it is now and writes it to a PNG file.
+    bool Capture(const std::filesystem::path& file);
+
+    int Width() const;
+    int Height() const;
+
+private:
+    Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen);
+    void ApplyScreenSize();
+
+    static inline Backend* _current = nullptr;
+    Backend* _previous = nullptr;
+
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<OffscreenTarget> _offscreen;
+    std::unique_ptr<SdlEventPump> _events;
+    // Shared with the render system, which does nothing once the backend is gone.
+    std::shared_ptr<SdlRenderer> _renderer;
+    Scene* _scene = nullptr;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,96 @@
+#include "engine/platform/GlyphAtlas.h"
+
+#include <cassert>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine::platform {
+
+namespace {
+// Transparent texels between glyphs, so linear filtering never picks up a neighbour.
+constexpr int Padding = 2;
+
+// A glyph goes on a shelf at most half as tall again as itself, so small glyphs do not waste the
+// rows of large ones.
+bool ShelfSuits(int shelfHeight, int height) { return shelfHeight >= height && shelfHeight <= height + height / 2 + Padding; }
+} // namespace
+
+GlyphAtlas& GlyphAtlas::Instance() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+SDL_Surface* GlyphAtlas::Page(int index) const {
+    return index >= 0 && index < PageCount() ? _pages[static_cast<size_t>(index)].Surface.get() : nullptr;
+}
+
+uint64_t GlyphAtlas::PageVersion(int index) const {
+    return index >= 0 && index < PageCount() ? _pages[static_cast<size_t>(index)].Version : 0;
+}
+
+Rect GlyphAtlas::UvRect(SDL_Rect pixels) {
+    constexpr auto size = static_cast<float>(PageSize);
+    return {static_cast<float>(pixels.x) / size, 1.0f - static_cast<float>(pixels.y + pixels.h) / size,
+            static_cast<float>(pixels.w) / size, static_cast<float>(pixels.h) / size};
+}
+
+std::optional<GlyphAtlas::Placement> GlyphAtlas::Reserve(int width, int height) {
+    const int paddedWidth = width + Padding, paddedHeight = height + Padding;
+    for (size_t p = 0; p < _pages.size(); ++p) {
+        PageState& page = _pages[p];
+        for (Shelf& shelf : page.Shelves) {
+            if (!ShelfSuits(shelf.Height, paddedHeight) || shelf.Used + paddedWidth > PageSize) continue;
+            const Placement placement{static_cast<int>(p), {shelf.Used, shelf.Y, width, height}};
+            shelf.Used += paddedWidth;
+            return placement;
+        }
+        const int top = page.Shelves.empty() ? 0 : page.Shelves.back().Y + page.Shelves.back().Height;
+        if (top + paddedHeight <= PageSize) {
+            page.Shelves.push_back({top, paddedHeight, paddedWidth});
+            return Placement{static_cast<int>(p), {0, top, width, height}};
+        }
+    }
+    SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, PageSize, PageSize, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!surface) {
+        Log::Write(std::string("No memory for a glyph page: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_FillRect(surface.get(), nullptr, 0);
+    _pages.push_back({std::move(surface), {{0, paddedHeight, paddedWidth}}, 0});
+    return Placement{PageCount() - 1, {0, 0, width, height}};
+}
+
+std::optional<GlyphAtlas::Placement> GlyphAtlas::Add(SDL_Surface& glyph, SDL_Rect source) {
+    if (source.w + Padding > PageSize || source.h + Padding > PageSize) {
+        Log::Write("A glyph of " + std::to_string(source.w) + "x" + std::to_string(source.h) +
+                   " pixels is larger than a glyph page; it is not drawn");
+        return std::nullopt;
+    }
+    const auto placement = Reserve(source.w, source.h);
+    if (!placement) return std::nullopt;
+    PageState& page = _pages[static_cast<size_t>(placement->Page)];
+    CopyAlpha(glyph, source, *page.Surface, {placement->Pixels.x, placement->Pixels.y});
+    page.Version = ++_lastVersion;
+    return placement;
+}
+
+void GlyphAtlas::CopyAlpha(SDL_Surface& glyph, SDL_Rect source, SDL_Surface& page, SDL_Point at) {
+    assert(glyph.format->BytesPerPixel == 4);
+    SDL_LockSurface(&glyph);
+    for (int y = 0; y < source.h; ++y) {
+        const auto* from = static_cast<const Uint8*>(glyph.pixels) + (source.y + y) * glyph.pitch;
+        auto* to = static_cast<Uint8*>(page.pixels) + (at.y + y) * page.pitch + at.x * 4;
+        for (int x = 0; x < source.w; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, from + (source.x + x) * 4, 4);
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(pixel, glyph.format, &r, &g, &b, &a);
+            to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
+            to[x * 4 + 3] = a;
+        }
+    }
+    SDL_UnlockSurface(&glyph);
+}
+
+} // namespace engine::platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/math/Rect.h"
+#include "engine/platform/SdlHandles.h"
+
+namespace engine::platform {
+
+// The rendered glyphs of every font, packed in shelves on pages of RGBA pixels: white with the
+// glyph's coverage as alpha, so a vertex tint colours them. Meshes name page i "glyphs/<i>"; the
+// renderer uploads a page again whenever its version has changed.
+class GlyphAtlas {
+public:
+    static constexpr int PageSize = 1024;
+
+    struct Placement {
+        int Page = 0;
+        SDL_Rect Pixels{}; // in the page, rows from the top
+    };
+
+    static GlyphAtlas& Instance();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // Copies the source rect of a rendered glyph (32 bits a pixel, as SDL_ttf renders) into the
+    // first page with room, opening a page when none has. Nullopt, with a log line, for a glyph
+    // larger than a page.
+    std::optional<Placement> Add(SDL_Surface& glyph, SDL_Rect source);
+    // The UVs of placed pixels, (0, 0) at the page's bottom-left as for sprites.
+    static Rect UvRect(SDL_Rect pixels);
+
+    int PageCount() const { return static_cast<int>(_pages.size()); }
+    SDL_Surface* Page(int index) const;
+    // Changes with every glyph added to the page; never repeats, not even after Clear.
+    uint64_t PageVersion(int index) const;
+
+    // Drops every page, for a font provider that goes away with the glyphs it placed.
+    void Clear() { _pages.clear(); }
+
+private:
+    GlyphAtlas() = default;
+
+    struct Shelf {
+        int Y = 0;
+        int Height = 0;
+        int Used = 0; // width taken from the left
+    };
+    struct PageState {
+        SurfaceHandle Surface;
+        std::vector<Shelf> Shelves;
+        uint64_t Version = 0;
+    };
+
+    std::optional<Placement> Reserve(int width, int height);
+    static void CopyAlpha(SDL_Surface& glyph, SDL_Rect source, SDL_Surface& page, SDL_Point at);
+
+    std::vector<PageState> _pages;
+    uint64_t _lastVersion = 0;
+};
+
+} // namespace engine::platform

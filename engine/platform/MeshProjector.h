@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Projection.h"
+
+namespace engine {
+struct Mesh;
+struct Submesh;
+} // namespace engine
+
+namespace engine::platform {
+
+// Takes a graphic's mesh to window pixels: its world transform, the canvas projection, y flipped
+// to the window's top-left origin and a tint multiplied into every vertex. SDL maps textures
+// affinely per triangle, so a textured triangle that the perspective foreshortens is cut into
+// smaller ones until the mapping is off by less than half a pixel. Large textured triangles are
+// cut too: SDL's software renderer overflows (and crashes) on a triangle whose doubled area in
+// pixels times its texture's larger side passes about 2^29.
+class MeshProjector {
+public:
+    // Orthographic onto a target of no height until a view is set.
+    MeshProjector() = default;
+    MeshProjector(const Projection& projection, float targetHeight) { SetView(projection, targetHeight); }
+
+    // The canvas projection and the height of the target in pixels, for the y flip.
+    void SetView(const Projection& projection, float targetHeight) {
+        _projection = projection;
+        _targetHeight = targetHeight;
+    }
+    // Takes the mesh's vertices to world space with their tint; call before Triangles.
+    void SetMesh(const Mesh& mesh, const Matrix4x4& localToWorld, Color tint);
+    // The part's triangles, three vertices each, for SDL_RenderGeometry. textureSide is the larger
+    // side of the part's texture in texels, 0 for plain colour. Triangles reaching behind the eye
+    // are left out.
+    const std::vector<SDL_Vertex>& Triangles(const Submesh& part, int textureSide);
+
+private:
+    struct WorldVertex {
+        Vector3 Position;
+        Color Tint;
+        Vector2 UV;
+    };
+
+    // How many pieces each edge of the triangle is cut into for a faithful texture mapping.
+    int Subdivisions(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int textureSide) const;
+    void EmitTriangle(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int pieces);
+    SDL_Vertex ToScreen(const WorldVertex& vertex) const;
+
+    Projection _projection;
+    float _targetHeight = 0.0f;
+    std::vector<WorldVertex> _world;
+    std::vector<uint32_t> _visible;
+    std::vector<SDL_Vertex> _triangles;
+    std::vector<SDL_Vertex> _grid;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,143 @@
+#include "engine/platform/SdlAudioBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace engine::platform {
+
+namespace {
+constexpr int Frequency = 44100;
+constexpr int ChunkSamples = 1024;
+constexpr int FirstChannelCount = 16;
+constexpr int MaxChannelCount = 64;
+
+bool OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, 2, ChunkSamples) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+} // namespace
+
+std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
+    if (!OpenMixer()) {
+        Log::Write(std::string("No sound device (") + SDL_GetError() + "); sounds play on the silent dummy driver");
+        // Overrides SDL_AUDIODRIVER too, which may name the driver that just failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!OpenMixer()) {
+            Log::Write(std::string("No audio at all (") + SDL_GetError() + "); sounds are only logged");
+            return std::make_unique<RecordingAudioBackend>();
+        }
+    }
+    auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+    backend->_channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(FirstChannelCount)), NoVoice);
+    return backend;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, chunk] : _chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioBackend::VoiceId SdlAudioBackend::Play(const VoiceStart& start) {
+    const VoiceId id = _log.Play(start);
+    if (id == NoVoice) return NoVoice;
+    std::erase_if(_voices, [this](const auto& entry) { return !IsAlive(entry.first); });
+    Mix_Chunk* chunk = Chunk(*start.Clip);
+    const int channel = chunk ? FreeChannel() : -1;
+    if (channel < 0) return NoVoice;
+    const Voice voice{channel, start.Volume, start.Muted};
+    ApplyVolume(voice);
+    if (Mix_PlayChannel(channel, chunk, start.Loop ? -1 : 0) < 0) {
+        Log::Write("Cannot play " + start.Clip->Name() + ": " + Mix_GetError());
+        return NoVoice;
+    }
+    _channelOwners[static_cast<size_t>(channel)] = id;
+    _voices[id] = voice;
+    return id;
+}
+
+void SdlAudioBackend::Stop(VoiceId id) {
+    _log.Stop(id);
+    if (const Voice* voice = Find(id)) Mix_HaltChannel(voice->Channel);
+    _voices.erase(id);
+}
+
+void SdlAudioBackend::Pause(VoiceId id) {
+    _log.Pause(id);
+    if (const Voice* voice = Find(id)) Mix_Pause(voice->Channel);
+}
+
+void SdlAudioBackend::Resume(VoiceId id) {
+    _log.Resume(id);
+    if (const Voice* voice = Find(id)) Mix_Resume(voice->Channel);
+}
+
+void SdlAudioBackend::SetVolume(VoiceId id, float volume) {
+    _log.SetVolume(id, volume);
+    if (Voice* voice = Find(id)) {
+        voice->Volume = volume;
+        ApplyVolume(*voice);
+    }
+}
+
+void SdlAudioBackend::SetMute(VoiceId id, bool mute) {
+    _log.SetMute(id, mute);
+    if (Voice* voice = Find(id)) {
+        voice->Muted = mute;
+        ApplyVolume(*voice);
+    }
+}
+
+bool SdlAudioBackend::IsAlive(VoiceId id) const { return Find(id) != nullptr; }
+
+const SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) const {
+    const auto found = _voices.find(id);
+    if (found == _voices.end()) return nullptr;
+    const int channel = found->second.Channel;
+    // A paused channel counts as playing.
+    const bool sounding = _channelOwners[static_cast<size_t>(channel)] == id && Mix_Playing(channel);
+    return sounding ? &found->second : nullptr;
+}
+
+SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) {
+    return const_cast<Voice*>(std::as_const(*this).Find(id));
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
+    if (const auto found = _chunks.find(&clip); found != _chunks.end()) return found->second;
+    const auto& bytes = clip.WavBytes();
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) Log::Write("Sound " + clip.Name() + " cannot be decoded: " + Mix_GetError());
+    _chunks.emplace(&clip, chunk);
+    return chunk;
+}
+
+int SdlAudioBackend::FreeChannel() {
+    const int count = static_cast<int>(_channelOwners.size());
+    for (int channel = 0; channel < count; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    if (count >= MaxChannelCount) {
+        Log::Write("All " + std::to_string(count) + " sound channels are busy; a sound is dropped");
+        return -1;
+    }
+    _channelOwners.resize(static_cast<size_t>(Mix_AllocateChannels(count * 2)), NoVoice);
+    return static_cast<int>(_channelOwners.size()) > count ? count : -1;
+}
+
+void SdlAudioBackend::ApplyVolume(const Voice& voice) {
+    const float level = voice.Muted ? 0.0f : std::clamp(voice.Volume, 0.0f, 1.0f);
+    Mix_Volume(voice.Channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+}
+
+} // namespace engine::platform

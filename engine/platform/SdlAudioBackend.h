@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
+
+namespace engine::platform {
+
+// Plays voices through SDL_mixer, each on a channel of its own: one-shots overlap at their own
+// volumes, a loop holds its channel until stopped, a muted voice plays on at volume 0. Every
+// request also goes to a recording backend, so the audio log reads the same as in tests. Clips
+// must outlive the backend (AudioClip::Load keeps them for the whole run).
+class SdlAudioBackend : public AudioBackend {
+public:
+    // The mixer on the system's sound device, else on SDL's silent dummy driver; when not even
+    // that opens, a recording backend, with a log line.
+    static std::unique_ptr<AudioBackend> Open();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    VoiceId Play(const VoiceStart& start) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetMute(VoiceId voice, bool mute) override;
+    bool IsAlive(VoiceId voice) const override;
+
+private:
+    struct Voice {
+        int Channel = -1;
+        float Volume = 1.0f;
+        bool Muted = false;
+    };
+
+    SdlAudioBackend() = default;
+    // The decoded clip, made on first use; null (logged once) when the mixer cannot read it.
+    Mix_Chunk* Chunk(const AudioClip& clip);
+    // A channel with nothing on it, adding channels while there is room; -1 when all are busy.
+    int FreeChannel();
+    // The voice while its channel still sounds it, else null.
+    const Voice* Find(VoiceId voice) const;
+    Voice* Find(VoiceId voice);
+    static void ApplyVolume(const Voice& voice);
+
+    RecordingAudioBackend _log;
+    std::map<VoiceId, Voice> _voices;
+    // The voice that last started on each channel.
+    std::vector<VoiceId> _channelOwners;
+    std::unordered_map<const AudioClip*, Mix_Chunk*> _chunks;
+};
+
+} // namespace engine::platform

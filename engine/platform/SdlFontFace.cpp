@@ -1,0 +1,105 @@
+#include "engine/platform/SdlFontFace.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/GlyphAtlas.h"
+#include "engine/platform/SdlHandles.h"
+
+namespace engine::platform {
+
+namespace {
+// Any size will do: each use sets its own.
+constexpr int OpeningSize = 40;
+
+// The smallest rect holding every pixel that is not fully transparent; empty when there is none.
+SDL_Rect InkBounds(SDL_Surface& surface) {
+    int left = surface.w, right = -1, top = surface.h, bottom = -1;
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + x * 4, 4);
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(pixel, surface.format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+} // namespace
+
+std::unique_ptr<SdlFontFace> SdlFontFace::Open(const FontFile& file) {
+    TTF_Font* font = TTF_OpenFontIndex(file.Path.c_str(), OpeningSize, file.FaceIndex);
+    if (!font) {
+        Log::Write("Font " + file.Path + " cannot be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontStyle(font, (file.SyntheticBold ? TTF_STYLE_BOLD : 0) | (file.SyntheticItalic ? TTF_STYLE_ITALIC : 0));
+    return std::unique_ptr<SdlFontFace>(new SdlFontFace(font, OpeningSize));
+}
+
+SdlFontFace::~SdlFontFace() { TTF_CloseFont(_font); }
+
+void SdlFontFace::UseSize(int size) {
+    if (size == _size) return;
+    if (TTF_SetFontSize(_font, size) != 0) {
+        Log::Write(std::string("Font size ") + std::to_string(size) + " cannot be set: " + TTF_GetError());
+        return;
+    }
+    _size = size;
+}
+
+bool SdlFontFace::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(_font, codePoint) != 0; }
+
+FontMetrics SdlFontFace::Metrics(int size) {
+    if (const auto it = _metrics.find(size); it != _metrics.end()) return it->second;
+    UseSize(size);
+    const FontMetrics metrics{static_cast<float>(TTF_FontAscent(_font)), static_cast<float>(-TTF_FontDescent(_font)),
+                              static_cast<float>(TTF_FontLineSkip(_font))};
+    return _metrics.emplace(size, metrics).first->second;
+}
+
+float SdlFontFace::Advance(int size, char32_t codePoint) {
+    const uint64_t key = Key(size, codePoint);
+    if (const auto it = _advances.find(key); it != _advances.end()) return it->second;
+    UseSize(size);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(_font, codePoint, &minX, &maxX, &minY, &maxY, &advance);
+    return _advances.emplace(key, static_cast<float>(advance)).first->second;
+}
+
+GlyphQuad SdlFontFace::Glyph(int size, char32_t codePoint) {
+    const uint64_t key = Key(size, codePoint);
+    if (const auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
+    UseSize(size);
+    return _glyphs.emplace(key, Render(codePoint)).first->second;
+}
+
+GlyphQuad SdlFontFace::Render(char32_t codePoint) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(_font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return {};
+    SurfaceHandle surface{TTF_RenderGlyph32_Blended(_font, codePoint, SDL_Color{255, 255, 255, 255})};
+    if (!surface) return {};
+    const SDL_Rect ink = InkBounds(*surface);
+    if (ink.w == 0) return {};
+    const auto placement = GlyphAtlas::Instance().Add(*surface, ink);
+    if (!placement) return {};
+    // SDL_ttf puts the pen at column max(0, -minX) and the baseline under row max(ascent, maxY),
+    // growing the surface upwards for glyphs taller than the font's ascent.
+    const int penColumn = std::max(0, -minX);
+    const int baselineRow = std::max(TTF_FontAscent(_font), maxY);
+    const Rect box{static_cast<float>(ink.x - penColumn), static_cast<float>(baselineRow - (ink.y + ink.h)),
+                   static_cast<float>(ink.w), static_cast<float>(ink.h)};
+    return {box, placement->Page, GlyphAtlas::UvRect(placement->Pixels)};
+}
+
+} // namespace engine::platform

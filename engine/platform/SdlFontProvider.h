@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/SdlFontFace.h"
+#include "engine/ui/FixedMetricFontProvider.h"
+#include "engine/ui/FontProvider.h"
+
+namespace engine::platform {
+
+// Fonts through SDL_ttf, no window needed. Faces are found by family with fontconfig and opened on
+// first use. SDL_ttf has no fallback of its own, so a code point the requested family lacks is
+// drawn by the first family of a fixed chain that has it: DejaVu Sans for Latin, Vietnamese and
+// Cyrillic, then Noto Sans CJK JP for the CJK scripts. A family that cannot be opened at all
+// falls back to the fixed stand-in metrics. The glyph atlas is cleared when it goes, so only one
+// provider is to exist at a time.
+class SdlFontProvider : public FontProvider {
+public:
+    SdlFontProvider();
+    ~SdlFontProvider() override;
+    SdlFontProvider(const SdlFontProvider&) = delete;
+    SdlFontProvider& operator=(const SdlFontProvider&) = delete;
+
+    FontMetrics Metrics(const std::string& family, FontStyle style, int size) override;
+    float Advance(const std::string& family, FontStyle style, int size, char32_t codePoint) override;
+    GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) override;
+    bool HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) override;
+    const std::string& FamilyFor(const std::string& family, FontStyle style, char32_t codePoint) override;
+
+private:
+    struct Fallback {
+        std::string Family;
+        std::string Language; // steers fontconfig when the family itself is missing
+    };
+    struct OpenFace {
+        std::string Family;
+        FontStyle Style;
+        std::unique_ptr<SdlFontFace> Face; // null when it could not be opened
+    };
+
+    SdlFontFace* Face(const std::string& family, FontStyle style, const std::string& language = {});
+
+    const std::array<Fallback, 2> _fallbacks{{{"DejaVu Sans", ""}, {"Noto Sans CJK JP", "ja"}}};
+    bool _ready = false;
+    std::vector<OpenFace> _faces;
+    FixedMetricFontProvider _standIn;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,61 @@
+#include "engine/platform/SdlRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::platform {
+
+namespace {
+// The palette's background, seen wherever no graphic covers the screen.
+constexpr SDL_Color Backdrop{0x1B, 0x1C, 0x4A, 0xFF};
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+
+void SdlRenderer::Draw(const Scene& scene) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    for (const SceneObject* root : scene.Roots()) DrawObject(*root, Projection{}, static_cast<float>(height));
+}
+
+void SdlRenderer::DrawObject(const SceneObject& object, const Projection& inherited, float targetHeight) {
+    if (!object.ActiveSelf()) return;
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    // The nearest canvas up the tree, as the hit tests find it.
+    const Projection projection = canvas ? canvas->GetProjection() : inherited;
+    const auto graphics = object.GetComponents<Graphic>();
+    if (!graphics.empty()) {
+        const float alpha = CanvasGroup::EffectiveAlpha(object);
+        const Matrix4x4 toWorld = object.GetTransform().LocalToWorld();
+        _projector.SetView(projection, targetHeight);
+        for (const Graphic* graphic : graphics) {
+            if (!graphic->IsActiveAndEnabled()) continue;
+            const Color tint = Selectable::TintFor(*graphic) * Color{1.0f, 1.0f, 1.0f, alpha};
+            if (tint.A <= 0.0f) continue;
+            _mesh.Clear();
+            graphic->PopulateMesh(_mesh);
+            _projector.SetMesh(_mesh, toWorld, tint);
+            for (const Submesh& part : _mesh.Parts) {
+                SDL_Texture* texture = _textures.Find(part.Texture);
+                int width = 0, height = 0;
+                if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+                const auto& triangles = _projector.Triangles(part, std::max(width, height));
+                if (triangles.empty()) continue;
+                SDL_RenderGeometry(_renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+            }
+        }
+    }
+    for (const SceneObject* child : object.Children()) DrawObject(*child, projection, targetHeight);
+}
+
+} // namespace engine::platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/platform/MeshProjector.h"
+#include "engine/platform/TextureCache.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+class Projection;
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace engine::platform {
+
+// Draws a scene into an SDL renderer's target: the backdrop colour, then every active graphic,
+// parents before children and siblings in order, each through its canvas's projection. Nothing
+// is culled by facing, since the grid turns its back to the eye as it tumbles.
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+
+    void Draw(const Scene& scene);
+
+    SDL_Renderer* Handle() const { return _renderer; }
+    TextureCache& Textures() { return _textures; }
+
+private:
+    void DrawObject(const SceneObject& object, const Projection& projection, float targetHeight);
+
+    SDL_Renderer* _renderer;
+    TextureCache _textures;
+    // Kept between graphics and frames so that their buffers are reused.
+    Mesh _mesh;
+    MeshProjector _projector;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,80 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine::platform {
+
+namespace {
+constexpr Uint64 FallbackFrameRate = 60;
+
+RendererHandle CreateRenderer(SDL_Window* window) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return RendererHandle{renderer};
+    Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    return RendererHandle{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC)};
+}
+} // namespace
+
+SdlWindow::SdlWindow(WindowHandle window, RendererHandle renderer, bool vsync)
+    : _window(std::move(window)), _renderer(std::move(renderer)), _vsync(vsync) {}
+
+SdlWindow::~SdlWindow() {
+    _renderer.reset();
+    _window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The phone's back key arrives as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Write(std::string("No display: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowHandle window{SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.Width, options.Height, flags)};
+    RendererHandle renderer = window ? CreateRenderer(window.get()) : nullptr;
+    if (!renderer) {
+        Log::Write(std::string("Cannot open the window: ") + SDL_GetError());
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    const std::string name = info.name ? info.name : "unknown";
+    // The software renderer reports vsync but presents at once.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && name != "software";
+    Log::Write("Renderer: " + name + (vsync ? ", vsync" : ", no vsync"));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), vsync));
+}
+
+void SdlWindow::Present() {
+    SDL_RenderPresent(_renderer.get());
+    if (_vsync) return;
+    const Uint64 frame = SDL_GetPerformanceFrequency() / FallbackFrameRate;
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - _lastPresent;
+    if (_lastPresent != 0 && elapsed < frame)
+        SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000 / SDL_GetPerformanceFrequency()));
+    _lastPresent = SDL_GetPerformanceCounter();
+}
+
+Vector2 SdlWindow::PixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vector2 SdlWindow::ToPixels(float x, float y) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    const Vector2 pixels = PixelSize();
+    if (width <= 0 || height <= 0) return {x, y};
+    return {x * pixels.X / static_cast<float>(width), y * pixels.Y / static_cast<float>(height)};
+}
+
+} // namespace engine::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/math/Vector2.h"
+#include "engine/platform/SdlHandles.h"
+#include "engine/platform/WindowOptions.h"
+
+namespace engine::platform {
+
+// The game's window with a vsynced renderer (accelerated when the system has one, else software).
+class SdlWindow {
+public:
+    // Null, with a log line, when there is no display or no renderer.
+    static std::unique_ptr<SdlWindow> Create(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* Handle() const { return _window.get(); }
+    SDL_Renderer* Renderer() const { return _renderer.get(); }
+
+    // The drawable area in pixels, which a high-density screen makes larger than the window.
+    Vector2 PixelSize() const;
+    // Window coordinates (as mouse events give them) to drawable pixels, origin still top-left.
+    Vector2 ToPixels(float x, float y) const;
+
+    // Shows the frame; without vsync it also waits out the rest of a 60 Hz frame, so the loop
+    // does not spin.
+    void Present();
+
+private:
+    SdlWindow(WindowHandle window, RendererHandle renderer, bool vsync);
+
+    WindowHandle _window;
+    RendererHandle _renderer;
+    bool _vsync;
+    Uint64 _lastPresent = 0;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichTextParser.h"
+#include "engine/ui/TextSettings.h"
+
+namespace engine {
+
+class TextLayout;
+
+// A label laid out by the engine itself in its object's rect, with fonts from the current
+// FontProvider. Its mesh has four vertices per character of the string it is given, where a
+// character is one UTF-8 code point: character i owns vertices 4i to 4i+3, whether it is drawn or
+// not. Markup, spaces and truncated lines keep their four vertices collapsed to the pen position
+// with alpha 0, and a quad tag draws its square on the vertices of its first character.
+class Text : public Graphic {
+public:
+    // UTF-8. (The getter cannot share the class's name.)
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+
+    // A family name, found through the platform's font configuration.
+    const std::string& Font() const { return _settings.Font; }
+    void SetFont(std::string family) { _settings.Font = std::move(family); }
+    FontStyle GetFontStyle() const { return _settings.Style; }
+    void SetFontStyle(FontStyle style) { _settings.Style = style; }
+    // In canvas units, at least 1.
+    int FontSize() const { return _settings.FontSize; }
+    void SetFontSize(int size);
+    float LineSpacing() const { return _settings.LineSpacing; }
+    void SetLineSpacing(float spacing) { _settings.LineSpacing = spacing; }
+    Alignment GetAlignment() const { return _settings.Anchor; }
+    void SetAlignment(Alignment anchor) { _settings.Anchor = anchor; }
+    HorizontalWrapMode HorizontalOverflow() const { return _settings.HorizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { _settings.HorizontalOverflow = mode; }
+    VerticalWrapMode VerticalOverflow() const { return _settings.VerticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { _settings.VerticalOverflow = mode; }
+    // Off: tags are shown as they are written.
+    bool SupportRichText() const { return _settings.RichText; }
+    void SetSupportRichText(bool value);
+
+    // Shrinks the text, size tags included, until it fits its rect, so that a long translation
+    // never runs out of its label.
+    bool BestFit() const { return _bestFit; }
+    void SetBestFit(bool value) { _bestFit = value; }
+    // The sizes best fit chooses between.
+    int MinSize() const { return _minSize; }
+    void SetMinSize(int size) { _minSize = size; }
+    int MaxSize() const { return _maxSize; }
+    void SetMaxSize(int size) { _maxSize = size; }
+    // The size drawn: FontSize, or with best fit the largest size from MinSize to MaxSize at which
+    // the text fits its rect (MinSize when none fits).
+    int FittedFontSize() const;
+
+    // At FontSize: the widest line unwrapped, and the height of all lines wrapped to the rect.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    void PopulateMesh(Mesh& mesh) const override;
+
+private:
+    void Parse();
+    TextLayout Arranged(const TextSettings& settings, float sizeScale) const;
+
+    std::string _text;
+    std::u32string _codePoints;
+    std::vector<StyledChar> _styles;
+    TextSettings _settings;
+    bool _bestFit = false;
+    int _minSize = 10;
+    int _maxSize = 40;
+};
+
+} // namespace engine

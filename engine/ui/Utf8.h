@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Text arrives as UTF-8; layout works on code points.
+class Utf8 {
+public:
+    // One code point per well-formed sequence. Each byte of a malformed, overlong or surrogate
+    // sequence becomes one U+FFFD, so the count is always defined.
+    static std::u32string Decode(std::string_view text);
+};
+
+} // namespace engine

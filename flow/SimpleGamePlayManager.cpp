@@ -1,0 +1,53 @@
+#include "flow/SimpleGamePlayManager.h"
+
+#include <string>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "flow/GameEvents.h"
+#include "progress/Scores.h"
+#include "puzzle/QuandleGamePlaySave.h"
+
+namespace UITemplate {
+
+void SimpleGamePlayManager::Start() {
+    QuandleGamePlaySave::OnCorrectChanged.Subscribe(this, &SimpleGamePlayManager::OnCorrectChanged);
+    QuandleGamePlaySave::OnIncorrectChanged.Subscribe(this, &SimpleGamePlayManager::OnIncorrectChanged);
+    OnCorrectChanged();
+    OnIncorrectChanged();
+}
+
+void SimpleGamePlayManager::OnEnable() {
+    if (Scores::HasSave()) {
+        OnCorrectChanged();
+        OnIncorrectChanged();
+    }
+}
+
+void SimpleGamePlayManager::OnDestroy() {
+    QuandleGamePlaySave::OnCorrectChanged.Unsubscribe(this, &SimpleGamePlayManager::OnCorrectChanged);
+    QuandleGamePlaySave::OnIncorrectChanged.Unsubscribe(this, &SimpleGamePlayManager::OnIncorrectChanged);
+}
+
+void SimpleGamePlayManager::OnCorrectChanged() {
+    if (!Scores::HasSave()) return;
+    auto& record = Scores::Instance();
+    const int correct = record.GamePlaySave()->Correct();
+    if (_correctText) _correctText->SetText(std::to_string(correct));
+    if (HintButton) HintButton->SetInteractable(correct >= HintScoreCost);
+    if (correct > record.BestScore()) record.SetBestScore(correct);
+}
+
+void SimpleGamePlayManager::OnIncorrectChanged() {
+    if (!Scores::HasSave()) return;
+    if (_incorrectText) _incorrectText->SetText(std::to_string(Scores::Instance().GamePlaySave()->Incorrect()));
+}
+
+void SimpleGamePlayManager::Skip() {
+    auto* play = Scores::Instance().GamePlaySave();
+    if (!play || play->Correct() < HintScoreCost) return;
+    play->SetCorrect(play->Correct() - HintScoreCost);
+    GameEvents::SkipAction();
+}
+
+} // namespace UITemplate

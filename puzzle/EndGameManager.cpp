@@ -1,0 +1,88 @@
+#include "puzzle/EndGameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Device.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameEvents.h"
+#include "progress/Scores.h"
+#include "puzzle/QuandleGamePlaySave.h"
+#include "services/SocialFunctions.h"
+#include "services/Utilities.h"
+
+using UITemplate::Scores;
+
+EndGameManager::CircleFills EndGameManager::FillsFor(int bestScore, int score) {
+    const float scale = std::max(static_cast<float>(bestScore) * 1.3f, 500.0f);
+    return {static_cast<float>(bestScore) / scale, static_cast<float>(score) / scale};
+}
+
+void EndGameManager::OnEnable() {
+    auto& record = Scores::Instance();
+    // Shown without a finished game (never by the game itself): there is nothing to count.
+    const int score = record.GamePlaySave() ? record.GamePlaySave()->Correct() : 0;
+    ShowCircles(score);
+    record.ClearSave();
+    Scores::Save();
+}
+
+void EndGameManager::ShowCircles(int score) { StartSequence(ScoreSequence(score)); }
+
+engine::Sequence EndGameManager::ScoreSequence(int score) {
+    auto& record = Scores::Instance();
+    UITemplate::SocialFunctions::ReportProgress("Top 10", static_cast<int64_t>(score));
+    UITemplate::SoundManager::SetMusicVolume(0.3f);
+    for (engine::SceneObject* shown : {_scoreCircles, _restartButton, _storeButton, _shareButton}) {
+        if (shown) shown->SetActive(true);
+    }
+    if (_rateButton) _rateButton->SetActive(false);
+    if (_endGameText) {
+        const bool newBest = record.HasNewHighScore();
+        _endGameText->SetColor(newBest ? _victoryColor : _gameOverColor);
+        _endGameText->SetText(newBest ? "New Best" : "Game Over");
+    }
+    co_await engine::WaitRealSeconds{0.1f};
+
+    const CircleFills fills = FillsFor(record.BestScore(), score);
+    if (_recordScoreCircle) _recordScoreCircle->SetFillAmount(fills.Record);
+    float elapsed = 0.0f;
+    while (elapsed < CountUpSeconds) {
+        elapsed += engine::Time::DeltaTime();
+        const float s = std::sin(elapsed / CountUpSeconds * std::numbers::pi_v<float> / 2.0f);
+        if (_currentScoreCircle) _currentScoreCircle->SetFillAmount(s * fills.Target);
+        if (_currentScoreText)
+            _currentScoreText->SetText(std::to_string(static_cast<int>(static_cast<float>(score) * std::clamp(s, 0.0f, 1.0f))));
+        co_await engine::WaitFrame{};
+    }
+    UITemplate::SoundManager::SetMusicVolume(1.0f);
+    record.SetHasNewHighScore(false);
+    if (_currentScoreText) _currentScoreText->SetText(std::to_string(score));
+}
+
+void EndGameManager::Restart() { UITemplate::GameEvents::RestartAction(); }
+
+void EndGameManager::OpenStore() { UITemplate::Utilities::ShowMoreGames(); }
+
+void EndGameManager::Share() {
+    if (_block) return;
+    _block = true;
+    StartSequence(ShareSequence());
+}
+
+engine::Sequence EndGameManager::ShareSequence() {
+    co_await engine::WaitEndOfFrame{};
+    const std::string path = engine::DataFolder::File("screenshot.png").string();
+    engine::Device::CaptureScreen(path);
+    co_await engine::WaitRealSeconds{0.5f};
+    const auto& info = UITemplate::Utilities::GetAppInfo();
+    engine::Device::Share({"AppStore: " + info.AppStoreShareLink() + "\nGooglePlay: " + info.PlayStoreShareLink(), path});
+    _block = false;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class Text;
+} // namespace engine
+
+// The end-of-game screen: reports the score, shows "New Best" or "Game Over", fills the two
+// score circles while the score counts up, drops the finished game's record, and shares.
+class EndGameManager : public engine::Component {
+public:
+    engine::SceneObject* _scoreCircles = nullptr;
+    engine::Image* _recordScoreCircle = nullptr;
+    engine::Image* _currentScoreCircle = nullptr;
+    engine::Text* _currentScoreText = nullptr;
+    engine::Text* _endGameText = nullptr;
+    engine::SceneObject* _restartButton = nullptr;
+    engine::SceneObject* _storeButton = nullptr;
+    engine::SceneObject* _shareButton = nullptr;
+    engine::SceneObject* _rateButton = nullptr;
+    engine::Color _gameOverColor{1, 0, 0, 1};
+    engine::Color _victoryColor{0, 1, 0, 1};
+
+    void Restart();
+    void Share();
+    void OpenStore();
+    void ShowCircles(int score);
+
+    // The fills of the two circles for a best score and a score.
+    struct CircleFills {
+        float Record;
+        float Target;
+    };
+    static CircleFills FillsFor(int bestScore, int score);
+    static constexpr float CountUpSeconds = 0.7f;
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Sequence ScoreSequence(int score);
+    engine::Sequence ShareSequence();
+
+    bool _block = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+} // namespace engine
+
+// One cell of the puzzle grid: shows the lit, grey or wrong look and hands presses on its
+// collider to the puzzle controller through the static pair below.
+class ItemClick : public engine::Component {
+public:
+    engine::Image* _image = nullptr;
+    engine::SceneObject* _ghost = nullptr;
+    engine::SceneObject* _shadow = nullptr;
+    bool _active = false;
+
+    // The child index of the last pressed cell, and whether that press waits for the controller.
+    static inline int ObjIndex = -1;
+    static inline bool CheckOk = false;
+
+    void SetActive();
+    void SetDisable();
+    void SetWrong();
+
+    static void ResetForTests();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnPress();
+    void OnRelease();
+    // Pictures on the cell face the player the normal way up, however the grid has turned.
+    static void ShowUpright(engine::SceneObject* picture, bool shown);
+};

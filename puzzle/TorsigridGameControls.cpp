@@ -1,0 +1,297 @@
+#include "puzzle/TorsigridGameControls.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/MathUtil.h"
+#include "engine/ui/BoxCollider2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "flow/GameEvents.h"
+#include "flow/GameManager.h"
+#include "progress/Scores.h"
+#include "puzzle/ItemClick.h"
+#include "puzzle/QuandleGamePlaySave.h"
+#include "puzzle/SoundManager.h"
+
+using engine::Vector3;
+using UITemplate::GameManager;
+using UITemplate::Scores;
+
+namespace {
+
+using Kind = TorsigridGameControls::RotationKind;
+
+// Spin rate (degrees per second about the grid's own axes), speed factor and final orientation.
+// The two-axis tumbles snap to a half turn about Y plus a quarter turn about Z.
+constexpr std::array<Kind, 12> kKinds = {{
+    {{0, 0, 90}, 1.0f, {0, 0, 90}},
+    {{0, 0, -90}, 1.0f, {0, 0, -90}},
+    {{0, 0, 180}, 1.0f, {0, 0, 180}},
+    {{0, 0, -180}, 1.0f, {0, 0, -180}},
+    {{180, 0, 0}, 1.0f, {180, 0, 0}},
+    {{-180, 0, 0}, 1.0f, {-180, 0, 0}},
+    {{0, 180, 0}, 1.0f, {0, 180, 0}},
+    {{0, -180, 0}, 1.0f, {0, -180, 0}},
+    {{180, 180, 0}, 0.7f, {0, -180, 90}},
+    {{-180, 180, 0}, 0.7f, {0, -180, -90}},
+    {{180, -180, 0}, 0.7f, {0, 180, -90}},
+    {{-180, -180, 0}, 0.7f, {0, 180, 90}},
+}};
+
+constexpr std::array<const char*, 12> kKindNames = {"rZ90P", "rZ90N", "rZ180P", "rz180N", "rXP",   "rXN",
+                                                    "rYP",   "rYN",   "rXPYP",  "rXNYP",  "rXPYN", "rXNYN"};
+
+constexpr Vector3 kUnturned{0, 0, 0};
+
+} // namespace
+
+const char* RotationTypeName(TorsigridGameControls::RotationType type) {
+    return kKindNames[static_cast<size_t>(type)];
+}
+
+const TorsigridGameControls::RotationKind& TorsigridGameControls::KindOf(RotationType type) {
+    return kKinds[static_cast<size_t>(type)];
+}
+
+TorsigridGameControls::Difficulty TorsigridGameControls::DifficultyFor(int correct) {
+    if (correct >= 15) return {12, 10};
+    if (correct >= 10) return {8, 9};
+    if (correct >= 5) return {4, 6};
+    return {2, 3};
+}
+
+float TorsigridGameControls::CellSide(float width, float spacing, int itemsInRow) {
+    return (width - spacing * static_cast<float>(itemsInRow - 1)) / static_cast<float>(itemsInRow);
+}
+
+QuandleGamePlaySave& TorsigridGameControls::Play() { return *Scores::Instance().GamePlaySave(); }
+
+void TorsigridGameControls::OnCreate() {
+    UITemplate::GameEvents::OnRestartAction.Subscribe(this, &TorsigridGameControls::ResetGame);
+    UITemplate::GameEvents::OnSkipAction.Subscribe(this, &TorsigridGameControls::OnSkip);
+    GameManager::OnGameStateChanged.Subscribe(this, &TorsigridGameControls::OnGameStateChanged);
+}
+
+void TorsigridGameControls::OnDestroy() {
+    UITemplate::GameEvents::OnRestartAction.Unsubscribe(this, &TorsigridGameControls::ResetGame);
+    UITemplate::GameEvents::OnSkipAction.Unsubscribe(this, &TorsigridGameControls::OnSkip);
+    GameManager::OnGameStateChanged.Unsubscribe(this, &TorsigridGameControls::OnGameStateChanged);
+}
+
+void TorsigridGameControls::Start() { StartSequence(StartUp()); }
+
+engine::Sequence TorsigridGameControls::StartUp() {
+    // Layout has run by the next frame, so the grid's width is real.
+    co_await engine::WaitFrame{};
+    gridWidth = gridLayout->GetTransform().GetRect().Width;
+    ResetGame();
+}
+
+void TorsigridGameControls::ResetGame() {
+    Snap(kUnturned);
+    timeChange = 5;
+    timeCChange = 5;
+    _change = true;
+    _startGame = true;
+    timeR = 1.0f;
+    _isPermanent = true;
+    _isCheckR = true;
+    Snap(kUnturned);
+    auto& record = Scores::Instance();
+    if (!Scores::HasSave() || !record.FromSave()) {
+        record.SetGamePlaySave(QuandleGamePlaySave{});
+        record.SetHasNewHighScore(false);
+    }
+    ShowMemorizePanel(true);
+    CountdownStep();
+    numberOfRotation = 2;
+    _endRotation = false;
+    _isCheckCorrect = false;
+    _maxNumberResult = 3;
+}
+
+void TorsigridGameControls::Update() {
+    if (!_startGame) return;
+    GridStep();
+    if (_isCheckCorrect) {
+        CheckTaps();
+        CountdownStep();
+    }
+    if (_isStartRotation) SpinStep();
+}
+
+void TorsigridGameControls::GridStep() {
+    if (!_change) return;
+    auto& play = Play();
+    if (timeCChange >= 1) {
+        play.TotalItem = play.NumberItemInRow * play.NumberItemInRow;
+        BuildGrid();
+        _change = false;
+        --timeCChange;
+    } else {
+        timeChange += 3;
+        timeCChange = timeChange;
+        if (play.NumberItemInRow <= MaxItemInRow - 1) ++play.NumberItemInRow;
+    }
+    Scores::Save();
+}
+
+void TorsigridGameControls::BuildGrid() {
+    auto& gridObject = gridLayout->GetSceneObject();
+    auto& scene = gridObject.GetScene();
+    const auto oldCells = gridObject.Children();
+    for (engine::SceneObject* cell : oldCells) scene.DestroyImmediate(cell);
+    _pResults.clear();
+    const auto& play = Play();
+    const float side = CellSide(gridWidth, itemSpacing, play.NumberItemInRow);
+    gridLayout->SetCellSize({side, side});
+    _numberResult = engine::Random::Range(2, _maxNumberResult + 1);
+    for (int i = 0; i < play.TotalItem; ++i) {
+        engine::SceneObject* cell = scene.Instantiate(colorObj, &gridObject);
+        if (!cell) continue;
+        // Unique names give every cell its own path.
+        cell->SetName("Cell" + std::to_string(i));
+        if (auto* collider = cell->GetComponent<engine::BoxCollider2D>()) collider->SetSize(engine::Vector2{side, side});
+        auto* item = cell->GetComponent<ItemClick>();
+        if (!item) continue;
+        if (engine::Random::Range(0, 2) == 0 && _numberResult >= 1) {
+            item->SetActive();
+            --_numberResult;
+            _pResults.push_back(i);
+        } else {
+            item->SetDisable();
+        }
+    }
+}
+
+void TorsigridGameControls::ShowMemorizePanel(bool shown) {
+    if (memorizedPanel) memorizedPanel->SetActive(shown);
+    if (_bottomButtons) _bottomButtons->SetAlpha(shown ? 0.0f : 1.0f);
+}
+
+void TorsigridGameControls::SpinStep() {
+    const Difficulty difficulty = DifficultyFor(Play().Correct());
+    numberOfRotation = difficulty.NumberOfRotation;
+    _maxNumberResult = difficulty.MaxNumberResult;
+    for (int index : _pResults) {
+        if (ItemClick* cell = Cell(index)) cell->SetDisable();
+    }
+    if (_isCheckR) {
+        rotationType = static_cast<RotationType>(engine::Random::Range(0, numberOfRotation));
+        _isCheckR = false;
+    }
+    const RotationKind& kind = KindOf(rotationType);
+    Rotate(kind.Spin, kind.Speed);
+    Snap(kind.Final);
+    if (_endRotation) {
+        _isCheckCorrect = true;
+        _isStartRotation = false;
+        ShowMemorizePanel(false);
+    }
+}
+
+void TorsigridGameControls::Rotate(Vector3 spin, float speed) {
+    if (_isPermanent) return;
+    const float dt = engine::Time::DeltaTime();
+    timeR -= dt;
+    if (timeR > 0.0f) {
+        gridLayout->GetTransform().Rotate(spin * (speed * dt));
+    } else {
+        _isPermanent = true;
+        _endRotation = true;
+    }
+}
+
+void TorsigridGameControls::Snap(Vector3 eulerAngles) {
+    if (!_isPermanent) return;
+    gridLayout->GetTransform().SetEulerAngles(eulerAngles);
+    _isPermanent = false;
+}
+
+ItemClick* TorsigridGameControls::Cell(int index) const {
+    engine::SceneObject* child = gridLayout->GetSceneObject().Child(static_cast<size_t>(index));
+    return child ? child->GetComponent<ItemClick>() : nullptr;
+}
+
+void TorsigridGameControls::CheckTaps() {
+    auto& play = Play();
+    auto* clips = SoundManager::PublicInstance();
+    if (ItemClick::CheckOk) {
+        const int index = ItemClick::ObjIndex;
+        ItemClick::CheckOk = false;
+        auto found = std::find(_pResults.begin(), _pResults.end(), index);
+        if (found != _pResults.end()) {
+            if (ItemClick* cell = Cell(index)) cell->SetActive();
+            _pResults.erase(found);
+            if (clips) UITemplate::SoundManager::Play(clips->GetRandomRightSound(), 1.0f, false);
+            if (_pResults.empty()) {
+                play.SetCorrect(play.Correct() + 1);
+                StartTurnTransition();
+            }
+        } else {
+            if (ItemClick* cell = Cell(index)) cell->SetWrong();
+            play.SetIncorrect(play.Incorrect() + 1);
+            if (clips) UITemplate::SoundManager::Play(clips->IncorrectClick, 1.0f, false);
+        }
+    }
+    if (play.Incorrect() == 3) {
+        EndGame();
+        if (clips) UITemplate::SoundManager::Play(clips->GameOverSound, 1.0f, false);
+    }
+}
+
+void TorsigridGameControls::CountdownStep() {
+    if (StopTimer) return;
+    auto& play = Play();
+    if (play.TimeCRunning <= 0.0f) {
+        EndGame();
+    } else {
+        play.TimeCRunning -= engine::Time::DeltaTime();
+    }
+    if (TimeText) TimeText->SetText(std::to_string(engine::MathUtil::RoundToInt(play.TimeCRunning)));
+}
+
+void TorsigridGameControls::EndGame() {
+    GameManager::SetGameState(GameState::EndGame);
+    _startGame = false;
+}
+
+void TorsigridGameControls::StartTurnTransition() {
+    if (IsActiveAndEnabled()) StartSequence(TurnTransition());
+}
+
+engine::Sequence TorsigridGameControls::TurnTransition() {
+    _isCheckCorrect = false;
+    _endRotation = false;
+    co_await engine::WaitRealSeconds{0.5f};
+    DisableAll();
+    co_await engine::WaitRealSeconds{0.5f};
+    _change = true;
+    Play().TimeCRunning = _timeRunning;
+    timeR = 1.0f;
+    _isPermanent = true;
+    _isCheckR = true;
+    Snap(kUnturned);
+    ShowMemorizePanel(true);
+}
+
+void TorsigridGameControls::DisableAll() {
+    for (engine::SceneObject* child : gridLayout->GetSceneObject().Children()) {
+        if (auto* cell = child->GetComponent<ItemClick>()) cell->SetDisable();
+    }
+}
+
+void TorsigridGameControls::OnGameStateChanged(GameState oldState, GameState newState) {
+    if (newState == GameState::Pause && oldState == GameState::GamePlay) {
+        Scores::Save();
+    } else if (newState == GameState::GamePlay && (oldState == GameState::EndGame || oldState == GameState::Home)) {
+        ResetGame();
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Vector3.h"
+#include "flow/GameState.h"
+
+namespace engine {
+class CanvasGroup;
+class GridLayoutGroup;
+class Text;
+} // namespace engine
+
+class QuandleGamePlaySave;
+
+// Runs one game of the puzzle: generate a grid, memorise, spin, recall; the countdown, the
+// difficulty steps and the end of the game.
+class TorsigridGameControls : public engine::Component {
+public:
+    enum class RotationType : int32_t {
+        rZ90P = 0, rZ90N, rZ180P, rz180N, rXP, rXN, rYP, rYN, rXPYP, rXNYP, rXPYN, rXNYN
+    };
+    struct RotationKind {
+        engine::Vector3 Spin;
+        float Speed;
+        engine::Vector3 Final;
+    };
+    static const RotationKind& KindOf(RotationType type);
+    struct Difficulty {
+        int NumberOfRotation;
+        int MaxNumberResult;
+    };
+    static Difficulty DifficultyFor(int correct);
+    static float CellSide(float gridWidth, float spacing, int itemsInRow);
+
+    // Set by the scene.
+    engine::GridLayoutGroup* gridLayout = nullptr;
+    engine::Template colorObj;
+    engine::Text* TimeText = nullptr;
+    bool StopTimer = false;
+    engine::SceneObject* memorizedPanel = nullptr;
+    engine::CanvasGroup* _bottomButtons = nullptr;
+
+    void ResetGame();
+    void StartRotation() { _isStartRotation = true; }
+    void EndGame();
+    void NextLevel() { StartTurnTransition(); }
+
+    // Read access for the game panel and the driver.
+    float GridWidth() const { return gridWidth; }
+    int NumberResult() const { return _numberResult; }
+    int MaxNumberResult() const { return _maxNumberResult; }
+    const std::vector<int>& PendingResults() const { return _pResults; }
+    int NumberOfRotation() const { return numberOfRotation; }
+    RotationType CurrentRotationType() const { return rotationType; }
+    float TimeR() const { return timeR; }
+    int TimeChange() const { return timeChange; }
+    int TimeCChange() const { return timeCChange; }
+    bool Change() const { return _change; }
+    bool StartGame() const { return _startGame; }
+    bool IsPermanent() const { return _isPermanent; }
+    bool IsCheckR() const { return _isCheckR; }
+    bool IsCheckCorrect() const { return _isCheckCorrect; }
+    bool IsStartRotation() const { return _isStartRotation; }
+    bool EndRotation() const { return _endRotation; }
+
+    static constexpr int MaxItemInRow = 7;
+    static constexpr float _timeRunning = 15.0f;
+
+protected:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Sequence StartUp();
+    engine::Sequence TurnTransition();
+    void StartTurnTransition();
+    void OnSkip() { StartTurnTransition(); }
+    void OnGameStateChanged(GameState oldState, GameState newState);
+
+    void GridStep();
+    void BuildGrid();
+    void ShowMemorizePanel(bool shown);
+    void SpinStep();
+    void Rotate(engine::Vector3 spin, float speed);
+    void Snap(engine::Vector3 eulerAngles);
+    void CheckTaps();
+    void CountdownStep();
+    void DisableAll();
+    class ItemClick* Cell(int index) const;
+    static QuandleGamePlaySave& Play();
+
+    float gridWidth = 0.0f;
+    float itemSpacing = 6.0f;
+    int timeChange = 5;
+    int timeCChange = 5;
+    bool _change = true;
+    int _numberResult = 0;
+    int _maxNumberResult = 0;
+    std::vector<int> _pResults;
+    bool _startGame = false;
+    float timeR = 1.0f;
+    RotationType rotationType = RotationType::rZ90P;
+    int numberOfRotation = 0;
+    bool _isPermanent = false;
+    bool _isCheckR = true;
+    bool _isCheckCorrect = false;
+    bool _isStartRotation = false;
+    bool _endRotation = false;
+};
+
+const char* RotationTypeName(TorsigridGameControls::RotationType type);

@@ -1,0 +1,127 @@
+#include "engine/platform/SdlEventPump.h"
+
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/SdlWindow.h"
+#include "tests/engine/math/MathPrinters.h"
+
+using namespace engine;
+using platform::SdlEventPump;
+
+namespace {
+// A 200 x 100 window on SDL's dummy video driver, fed with synthetic events.
+class SdlEventPumpTest : public ::testing::Test {
+protected:
+    SdlEventPumpTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        Input::Reset();
+        _window = platform::SdlWindow::Create({200, 100, false, "Pump"});
+        if (_window) _pump = std::make_unique<SdlEventPump>(*_window);
+    }
+    ~SdlEventPumpTest() override {
+        _pump.reset();
+        _window.reset();
+        Input::Reset();
+    }
+
+    SdlEventPump::Result Pump(std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+        return _pump->Pump();
+    }
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {type, 0, 0, which, 0, x, y, 0, 0};
+        } else {
+            event.button = {type, 0, 0, which, button, SDL_PRESSED, 1, 0, x, y};
+        }
+        return event;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
+        SDL_Event event{};
+        event.tfinger.type = type;
+        event.tfinger.touchId = touch;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        return event;
+    }
+    static SDL_Event Key(Uint32 type, SDL_Scancode scancode) {
+        SDL_Event event{};
+        event.key.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = scancode;
+        return event;
+    }
+    static std::vector<PointerEvent> TakePointer() {
+        std::vector<PointerEvent> events(Input::PointerQueue().begin(), Input::PointerQueue().end());
+        Input::PointerQueue().clear();
+        return events;
+    }
+
+    std::unique_ptr<platform::SdlWindow> _window;
+    std::unique_ptr<SdlEventPump> _pump;
+};
+
+void ExpectPointer(const std::vector<PointerEvent>& actual, const std::vector<PointerEvent>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].Phase, expected[i].Phase) << i;
+        EXPECT_EQ(actual[i].Position, expected[i].Position) << i;
+    }
+}
+} // namespace
+
+TEST_F(SdlEventPumpTest, LeftMouseButtonDrivesThePointerWithYUp) {
+    ASSERT_TRUE(_pump);
+    Pump({Mouse(SDL_MOUSEBUTTONDOWN, 30, 20), Mouse(SDL_MOUSEMOTION, 40, 25), Mouse(SDL_MOUSEBUTTONUP, 40, 25),
+          Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT),
+          Mouse(SDL_MOUSEBUTTONDOWN, 60, 60, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+    ExpectPointer(TakePointer(), {{PointerPhase::Down, {30, 80}}, {PointerPhase::Move, {40, 75}}, {PointerPhase::Up, {40, 75}}});
+}
+
+TEST_F(SdlEventPumpTest, FirstFingerDrivesThePointerInWindowPixels) {
+    ASSERT_TRUE(_pump);
+    Pump({Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),
+          Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), Finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f),
+          Finger(SDL_FINGERUP, 8, 0.8f, 0.8f), Finger(SDL_FINGERUP, 7, 0.5f, 0.25f),
+          Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)});
+    ExpectPointer(TakePointer(), {{PointerPhase::Down, {50, 50}}, {PointerPhase::Move, {100, 75}}, {PointerPhase::Up, {100, 75}}});
+}
+
+TEST_F(SdlEventPumpTest, EscapeAndThePhoneBackKeyAreTheBackKey) {
+    ASSERT_TRUE(_pump);
+    for (const SDL_Scancode scancode : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
+        Scene scene;
+        Pump({Key(SDL_KEYDOWN, scancode)});
+        scene.Tick(0.0f);
+        EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << scancode;
+        Pump({Key(SDL_KEYUP, scancode)});
+        scene.Tick(0.0f);
+        EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << scancode;
+    }
+    Scene scene;
+    Pump({Key(SDL_KEYDOWN, SDL_SCANCODE_A)});
+    scene.Tick(0.0f);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(SdlEventPumpTest, ReportsQuitAndResize) {
+    ASSERT_TRUE(_pump);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_Event resize{};
+    resize.window.type = SDL_WINDOWEVENT;
+    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    const auto nothing = Pump({});
+    EXPECT_FALSE(nothing.Quit);
+    EXPECT_FALSE(nothing.Resized);
+    EXPECT_TRUE(Pump({resize}).Resized);
+    EXPECT_TRUE(Pump({quit}).Quit);
+}

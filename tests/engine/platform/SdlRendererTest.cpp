@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Selectable.h"
+#include "tests/engine/platform/OffscreenScene.h"
+
+using namespace engine;
+
+namespace {
+const Color Green = Color::FromBytes(0x9A, 0xF7, 0xC2);
+const Color Red = Color::FromBytes(0xAD, 0x20, 0x46);
+const SDL_Color GreenPixel{0x9A, 0xF7, 0xC2, 255};
+const SDL_Color RedPixel{0xAD, 0x20, 0x46, 255};
+const SDL_Color Backdrop{0x1B, 0x1C, 0x4A, 255};
+
+bool Near(SDL_Color a, SDL_Color b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Pixels of the colour in [x0, x1) x [y0, y1), window coordinates.
+int CountPixels(const OffscreenScene& scene, SDL_Color color, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) count += scene.Pixel(x, y) == color;
+    }
+    return count;
+}
+} // namespace
+
+TEST(SdlRendererTest, ImageIsDrawnWhereItsRectIs) {
+    OffscreenScene scene;
+    // Centre (50, 150) from the bottom-left: window pixels 30..69 across and down.
+    scene.AddImage("Lit", nullptr, {50, 150}, {40, 40}, Green);
+    scene.Render();
+    for (const auto& [x, y] : {std::pair{30, 30}, {69, 30}, {30, 69}, {69, 69}, {50, 50}})
+        EXPECT_EQ(scene.Pixel(x, y), GreenPixel) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{29, 50}, {70, 50}, {50, 29}, {50, 70}, {150, 150}})
+        EXPECT_EQ(scene.Pixel(x, y), Backdrop) << x << ", " << y;
+}
+
+TEST(SdlRendererTest, TurnedGridShowsCellZeroWhereTheRotationTakesIt) {
+    // A 3 x 3 grid of 30-pixel cells centred on the window; cell 0 starts top-left.
+    constexpr int Left = 70, Right = 130, Top = 70, Bottom = 130;
+    const struct {
+        Vector3 Euler;
+        int X, Y;
+    } cases[] = {
+        {{0, 0, 0}, Left, Top},
+        {{0, 0, 90}, Left, Bottom}, // counter-clockwise with y up
+        {{0, 0, -90}, Right, Top},
+        {{0, 180, 0}, Right, Top}, // seen from behind: mirrored left to right
+        {{180, 0, 0}, Left, Bottom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Euler " << c.Euler.X << ", " << c.Euler.Y << ", " << c.Euler.Z);
+        OffscreenScene scene;
+        SceneObject* gridObject = scene.Scene.CreateObject("Grid", scene.Root);
+        gridObject->GetTransform().Place(Vector2::Zero, {90, 90}, {100, 100});
+        auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({30, 30});
+        grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+        grid->SetConstraintCount(3);
+        for (int i = 0; i < 9; ++i) scene.AddImage("Cell" + std::to_string(i), gridObject, {}, {10, 10}, i == 0 ? Green : Red);
+        gridObject->GetTransform().SetLocalEulerAngles(c.Euler);
+        scene.Render();
+        for (const int x : {Left, Right}) {
+            for (const int y : {Top, Bottom}) {
+                const bool cellZero = x == c.X && y == c.Y;
+                EXPECT_EQ(scene.Pixel(x, y), cellZero ? GreenPixel : RedPixel) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(SdlRendererTest, RadialFillOfAQuarterCoversOneQuadrant) {
+    // A 100-pixel square centred on the window, filled from twelve o'clock.
+    const struct {
+        bool Clockwise;
+        int QuadrantX, QuadrantY; // top-left corner of the covered quadrant
+    } cases[] = {{true, 100, 50}, {false, 50, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Clockwise ? "clockwise" : "counter-clockwise");
+        OffscreenScene scene;
+        Image* image = scene.AddImage("Circle", nullptr, {100, 100}, {100, 100}, Green);
+        image->SetType(Image::Type::Filled);
+        image->SetFillMethod(Image::FillMethod::Radial360);
+        image->SetFillOrigin(Image::FillOrigin::Top);
+        image->SetFillClockwise(c.Clockwise);
+        image->SetFillAmount(0.25f);
+        scene.Render();
+        for (const int x : {50, 100}) {
+            for (const int y : {50, 100}) {
+                const int count = CountPixels(scene, GreenPixel, x, y, x + 50, y + 50);
+                // Edge rows may go either way.
+                if (x == c.QuadrantX && y == c.QuadrantY) EXPECT_GE(count, 2500 - 100) << x << ", " << y;
+                else EXPECT_LE(count, 50) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(SdlRendererTest, CanvasGroupAlphaAndSelectableTintMultiplyTheColour) {
+    const struct {
+        float GroupAlpha;
+        bool Interactable;
+        SDL_Color Expected;
+    } cases[] = {
+        {1.0f, true, {255, 255, 255, 255}},
+        // Half of white over the backdrop.
+        {0.5f, true, {141, 141, 164, 255}},
+        // Disabled tint: 0.78 grey at half alpha.
+        {1.0f, false, {113, 113, 136, 255}},
+    };
+    for (const auto& c : cases) {
+        OffscreenScene scene;
+        SceneObject* panel = scene.Scene.CreateObject("Panel", scene.Root);
+        panel->GetTransform().Stretch();
+        panel->AddComponent<CanvasGroup>()->SetAlpha(c.GroupAlpha);
+        Image* button = scene.AddImage("Button", panel, {100, 100}, {50, 50}, Color::White);
+        button->GetSceneObject().AddComponent<Selectable>()->SetInteractable(c.Interactable);
+        scene.Render();
+        EXPECT_TRUE(Near(scene.Pixel(100, 100), c.Expected, 2)) << scene.Pixel(100, 100) << " for alpha " << c.GroupAlpha;
+    }
+}
+
+TEST(SdlRendererTest, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnes) {
+    OffscreenScene scene;
+    Image* parent = scene.AddImage("Parent", nullptr, {100, 100}, {100, 100}, Red);
+    scene.AddImage("Child", &parent->GetSceneObject(), {50, 50}, {40, 40}, Green);
+    Image* hidden = scene.AddImage("Hidden", &parent->GetSceneObject(), {50, 50}, {40, 40}, Color::White);
+    hidden->GetSceneObject().SetActive(false);
+    scene.AddImage("Cover", nullptr, {150, 100}, {20, 20}, Green);
+    scene.Render();
+    EXPECT_EQ(scene.Pixel(100, 100), GreenPixel);
+    EXPECT_EQ(scene.Pixel(60, 60), RedPixel);
+    EXPECT_EQ(scene.Pixel(145, 100), GreenPixel);
+}
+
+TEST(SdlRendererTest, SlicedSpriteKeepsItsRoundedCornersAtAnySize) {
+    OffscreenScene scene;
+    scene.Renderer->Textures().PreloadSprites();
+    ASSERT_EQ(Sprites::Size("cell"), (Vector2{128, 128}));
+    Image* cell = scene.AddImage("Cell", nullptr, {100, 100}, {160, 60}, Green);
+    cell->SetSprite("cell");
+    cell->SetType(Image::Type::Sliced);
+    cell->SetSliceBorder({32, 32, 32, 32});
+    scene.Render();
+    // Window rect: x 20..179, y 70..129. The sprite's white face tinted green in the middle,
+    // nothing at the rounded corners.
+    const SDL_Color middle = scene.Pixel(100, 100);
+    EXPECT_GT(middle.g, 200);
+    EXPECT_LT(middle.r, middle.g);
+    for (const auto& [x, y] : {std::pair{21, 71}, {178, 71}, {21, 128}, {178, 128}})
+        EXPECT_EQ(scene.Pixel(x, y), Backdrop) << x << ", " << y;
+}
+
+TEST(SdlRendererTest, TumbledImageIsDrawnWhereTheHitTestsSeeIt) {
+    for (const Vector3 euler : {Vector3{50, 0, 0}, Vector3{0, -60, 0}, Vector3{30, 40, 0}}) {
+        SCOPED_TRACE(testing::Message() << "Euler " << euler.X << ", " << euler.Y);
+        OffscreenScene scene;
+        Image* image = scene.AddImage("Board", nullptr, {100, 100}, {120, 120}, Green);
+        image->GetTransform().SetLocalEulerAngles(euler);
+        scene.Render();
+        const auto expected = EventSystem::ScreenRect(image->GetSceneObject());
+        ASSERT_TRUE(expected);
+        int minX = OffscreenScene::Size, minY = OffscreenScene::Size, maxX = -1, maxY = -1;
+        for (int y = 0; y < OffscreenScene::Size; ++y) {
+            for (int x = 0; x < OffscreenScene::Size; ++x) {
+                if (!(scene.Pixel(x, y) == GreenPixel)) continue;
+                minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+            }
+        }
+        EXPECT_NEAR(minX, expected->XMin(), 1.0f);
+        EXPECT_NEAR(maxX + 1, expected->XMax(), 1.0f);
+        EXPECT_NEAR(minY, expected->YMin(), 1.0f);
+        EXPECT_NEAR(maxY + 1, expected->YMax(), 1.0f);
+        // And a point drawn inside is hit there (the pointer's y runs up).
+        const Vector2 centre = expected->Center();
+        EXPECT_EQ(EventSystem::Raycast(scene.Scene, {centre.X, OffscreenScene::Size - centre.Y}), &image->GetSceneObject());
+    }
+}
+
+TEST(SdlRendererTest, TumbledGridOfSlicedCellsHasNoCracks) {
+    // The game's proportions: a 4 x 4 board on the 1080 x 1920 reference, drawn at half size.
+    for (const Vector3 euler : {Vector3{0, 55, 10}, Vector3{40, 0, 0}, Vector3{25, -35, 0}}) {
+        SCOPED_TRACE(testing::Message() << "Euler " << euler.X << ", " << euler.Y << ", " << euler.Z);
+        OffscreenScene scene(540, 960, {1080, 1920});
+        scene.Renderer->Textures().PreloadSprites();
+        Image* board = scene.AddImage("Board", nullptr, {540, 960}, {900, 900}, Red);
+        auto* grid = board->GetSceneObject().AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({200, 200});
+        grid->SetSpacing({20, 20});
+        grid->SetPadding({10, 10, 10, 10});
+        grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+        grid->SetConstraintCount(4);
+        std::vector<Image*> cells;
+        for (int i = 0; i < 16; ++i) {
+            Image* cell = scene.AddImage("Cell", &board->GetSceneObject(), {}, {10, 10}, Green);
+            cell->SetSprite("cell");
+            cell->SetType(Image::Type::Sliced);
+            cell->SetSliceBorder({40, 40, 40, 40});
+            cells.push_back(cell);
+        }
+        board->GetTransform().SetLocalEulerAngles(euler);
+        scene.Render();
+        const Projection projection = scene.Canvas->GetProjection();
+        int inside = 0, cracks = 0;
+        for (const Image* cell : cells) {
+            const Matrix4x4 toWorld = cell->GetTransform().LocalToWorld();
+            const auto bounds = EventSystem::ScreenRect(cell->GetSceneObject());
+            ASSERT_TRUE(bounds);
+            for (int y = static_cast<int>(bounds->YMin()); y < static_cast<int>(bounds->YMax()); ++y) {
+                for (int x = static_cast<int>(bounds->XMin()); x < static_cast<int>(bounds->XMax()); ++x) {
+                    // Away from the rounded corners and the edges, where the board may show.
+                    const auto local = projection.ScreenToLocal(toWorld, {x + 0.5f, 960 - y - 0.5f});
+                    if (!local || std::abs(local->X) > 70 || std::abs(local->Y) > 70) continue;
+                    ++inside;
+                    cracks += scene.Pixel(x, y) == RedPixel;
+                }
+            }
+        }
+        EXPECT_GT(inside, 16 * 1000);
+        EXPECT_EQ(cracks, 0);
+    }
+}

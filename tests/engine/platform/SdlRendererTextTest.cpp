@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/SdlFontProvider.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+#include "tests/engine/platform/OffscreenScene.h"
+
+using namespace engine;
+
+namespace {
+constexpr int Width = 480, Height = 80;
+const SDL_Color Backdrop{0x1B, 0x1C, 0x4A, 255};
+
+// Window pixels [x0, x1) x [y0, y1).
+struct PixelBox {
+    int X0, Y0, X1, Y1;
+    bool Contains(int x, int y) const { return x >= X0 && x < X1 && y >= Y0 && y < Y1; }
+};
+} // namespace
+
+TEST(SdlRendererTextTest, LatinCyrillicJapaneseAndKoreanDrawTheirGlyphsWhereTheLayoutPutsThem) {
+    OffscreenScene scene(Width, Height, {Width, Height});
+    platform::SdlFontProvider fonts;
+    FontProvider::SetCurrent(&fonts);
+    SceneObject* label = scene.Scene.CreateObject("Label", scene.Root);
+    label->GetTransform().Stretch();
+    auto* text = label->AddComponent<Text>();
+    const std::string requested = "DejaVu Sans";
+    const std::string line = "Hello Привет 日本語 한국어";
+    text->SetText(line);
+    text->SetFont(requested);
+    text->SetFontSize(32);
+    text->SetColor(Color::White);
+    scene.Render();
+
+    // Each drawn character's quad, in window pixels.
+    Mesh mesh;
+    text->PopulateMesh(mesh);
+    const std::u32string codePoints = Utf8::Decode(line);
+    ASSERT_EQ(mesh.Vertices.size(), codePoints.size() * 4);
+    const Matrix4x4 toWorld = label->GetTransform().LocalToWorld();
+    std::vector<PixelBox> boxes;
+    for (size_t i = 0; i < codePoints.size(); ++i) {
+        if (codePoints[i] == U' ') continue;
+        SCOPED_TRACE(testing::Message() << "character " << i);
+        // A face that has the glyph draws it: no missing-glyph box.
+        const std::string& family = fonts.FamilyFor(requested, FontStyle::Normal, codePoints[i]);
+        EXPECT_TRUE(fonts.HasGlyph(family, FontStyle::Normal, codePoints[i])) << family;
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (size_t v = 4 * i; v < 4 * i + 4; ++v) {
+            const Vector3 world = toWorld.MultiplyPoint3x4(mesh.Vertices[v].Position);
+            minX = std::min(minX, world.X), maxX = std::max(maxX, world.X);
+            minY = std::min(minY, Height - world.Y), maxY = std::max(maxY, Height - world.Y);
+        }
+        const PixelBox box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                           static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))};
+        boxes.push_back(box);
+        int ink = 0;
+        for (int y = std::max(box.Y0, 0); y < std::min(box.Y1, Height); ++y) {
+            for (int x = std::max(box.X0, 0); x < std::min(box.X1, Width); ++x) ink += !(scene.Pixel(x, y) == Backdrop);
+        }
+        EXPECT_GT(ink, 10);
+    }
+    int stray = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const bool inGlyph = std::any_of(boxes.begin(), boxes.end(), [&](const PixelBox& b) {
+                return PixelBox{b.X0 - 1, b.Y0 - 1, b.X1 + 1, b.Y1 + 1}.Contains(x, y);
+            });
+            stray += !inGlyph && !(scene.Pixel(x, y) == Backdrop);
+        }
+    }
+    EXPECT_EQ(stray, 0) << "ink outside every glyph's quad";
+    FontProvider::SetCurrent(nullptr);
+}

@@ -1,0 +1,246 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Mesh.h"
+#include "tests/engine/math/MathPrinters.h"
+#include "tests/engine/ui/UiScene.h"
+
+using namespace engine;
+
+// These run on the fixed stand-in metrics (no font provider is set): at size 40 every character
+// advances 20, an inked one draws a 20 x 28 box on the baseline, and a line is 32 up and 8 down.
+namespace {
+// A 200 x 100 label centred on its pivot: its rect runs from (-100, -50) to (100, 50).
+struct TextScene : UiScene {
+    explicit TextScene(Vector2 size = {200, 100}) { Label = AddBox("Label", nullptr, {540, 960}, size)->AddComponent<Text>(); }
+    Mesh Populate() const {
+        Mesh mesh;
+        Label->PopulateMesh(mesh);
+        return mesh;
+    }
+    Text* Label;
+};
+
+// Character i's four vertices.
+std::array<Vertex, 4> QuadOf(const Mesh& mesh, size_t i) {
+    return {mesh.Vertices[4 * i], mesh.Vertices[4 * i + 1], mesh.Vertices[4 * i + 2], mesh.Vertices[4 * i + 3]};
+}
+
+bool Collapsed(const Mesh& mesh, size_t i) {
+    const auto q = QuadOf(mesh, i);
+    return std::all_of(q.begin(), q.end(), [&](const Vertex& v) { return v.Position == q[0].Position && v.Tint.A == 0.0f; });
+}
+
+// The texture of the triangles that use character i's vertices, or nullopt when none does.
+std::optional<std::string> TextureOf(const Mesh& mesh, size_t i) {
+    for (const Submesh& part : mesh.Parts) {
+        if (std::find(part.Indices.begin(), part.Indices.end(), 4 * i) != part.Indices.end()) return part.Texture;
+    }
+    return std::nullopt;
+}
+
+// Bottom-left and top-right corners of character i's quad.
+Rect BoxOf(const Mesh& mesh, size_t i) {
+    const auto q = QuadOf(mesh, i);
+    return {q[0].Position.X, q[0].Position.Y, q[2].Position.X - q[0].Position.X, q[2].Position.Y - q[0].Position.Y};
+}
+
+std::vector<size_t> DrawnCharacters(const Mesh& mesh) {
+    std::vector<size_t> drawn;
+    for (size_t i = 0; i < mesh.Vertices.size() / 4; ++i) {
+        if (!Collapsed(mesh, i)) drawn.push_back(i);
+    }
+    return drawn;
+}
+
+size_t LineCount(const Mesh& mesh) {
+    std::set<float> baselines;
+    for (size_t i : DrawnCharacters(mesh)) baselines.insert(BoxOf(mesh, i).Y);
+    return baselines.size();
+}
+} // namespace
+
+// A character is one UTF-8 code point: it owns vertices 4i to 4i+3, drawn or not.
+TEST(TextTest, EveryCodePointOwnsFourVerticesAndOnlyInkIsDrawn) {
+    const struct {
+        const char* Input;
+        size_t CodePoints;
+        std::vector<size_t> Drawn;
+    } cases[] = {
+        {"a<b>c</b>", 9, {0, 4}},
+        {"日<i>本</i>", 9, {0, 4}},
+        {"a c\n", 4, {0, 2}},
+        {"a<u>", 4, {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        TextScene scene;
+        scene.Label->SetText(c.Input);
+        const Mesh mesh = scene.Populate();
+        ASSERT_EQ(mesh.Vertices.size(), 4 * c.CodePoints) << c.Input;
+        EXPECT_EQ(DrawnCharacters(mesh), c.Drawn) << c.Input;
+        for (size_t i : c.Drawn) {
+            EXPECT_GT(BoxOf(mesh, i).Width, 0.0f) << c.Input << " character " << i;
+            EXPECT_GT(BoxOf(mesh, i).Height, 0.0f) << c.Input << " character " << i;
+        }
+        for (size_t i = 0; i < c.CodePoints; ++i) {
+            const bool drawn = std::find(c.Drawn.begin(), c.Drawn.end(), i) != c.Drawn.end();
+            EXPECT_EQ(TextureOf(mesh, i).has_value(), drawn) << c.Input << " character " << i;
+        }
+    }
+}
+
+TEST(TextTest, MarkupTakesNoRoom) {
+    TextScene scene;
+    scene.Label->SetText("a<b>c</b>");
+    const Mesh mesh = scene.Populate();
+    EXPECT_FLOAT_EQ(BoxOf(mesh, 4).X - BoxOf(mesh, 0).X, 20.0f);
+}
+
+TEST(TextTest, QuadTagDrawsAFontSizedSquareOnItsFirstCharacter) {
+    const struct {
+        const char* Input;
+        std::string Texture;
+    } cases[] = {{"x<quad/>y", ""}, {"x<quad name=coin/>y", "sprite/coin"}};
+    for (const auto& c : cases) {
+        TextScene scene;
+        scene.Label->SetText(c.Input);
+        const Mesh mesh = scene.Populate();
+        const size_t last = mesh.Vertices.size() / 4 - 1;
+        ASSERT_EQ(DrawnCharacters(mesh), (std::vector<size_t>{0, 1, last})) << c.Input;
+        const Rect square = BoxOf(mesh, 1);
+        EXPECT_FLOAT_EQ(square.Width, 40.0f) << c.Input;
+        EXPECT_FLOAT_EQ(square.Height, 40.0f) << c.Input;
+        EXPECT_EQ(TextureOf(mesh, 1), c.Texture) << c.Input;
+        // The square takes its own room on the line.
+        EXPECT_FLOAT_EQ(BoxOf(mesh, 1).X - BoxOf(mesh, 0).X, 20.0f) << c.Input;
+        EXPECT_FLOAT_EQ(BoxOf(mesh, last).X - BoxOf(mesh, 1).X, 40.0f) << c.Input;
+    }
+}
+
+TEST(TextTest, ColourTagReplacesTheColourAndKeepsTheGraphicsAlpha) {
+    TextScene scene;
+    scene.Label->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    scene.Label->SetText("a<color=red>b</color>");
+    const Mesh mesh = scene.Populate();
+    EXPECT_EQ(QuadOf(mesh, 0)[0].Tint, (Color{1.0f, 1.0f, 1.0f, 0.5f}));
+    EXPECT_EQ(QuadOf(mesh, 12)[0].Tint, (Color{1.0f, 0.0f, 0.0f, 0.5f}));
+}
+
+TEST(TextTest, WithoutRichTextTagsAreDrawn) {
+    TextScene scene;
+    scene.Label->SetSupportRichText(false);
+    scene.Label->SetText("<b>a</b>");
+    EXPECT_EQ(DrawnCharacters(scene.Populate()).size(), 8u);
+}
+
+TEST(TextTest, WrappingKeepsEveryGlyphInsideTheRect) {
+    const struct {
+        const char* Input;
+        size_t Lines;
+    } cases[] = {
+        {"aaaa bbbb cccc dddd", 2},          // breaks at spaces: 10 characters fit a line
+        {"abcdefghijklmnopqrstuvwxyz", 3},   // a word wider than the rect breaks inside
+        {"日本語の文章は空白なしで続く", 2}, // breaks between any two ideographs
+        {"a\nb", 2},
+    };
+    for (const auto& c : cases) {
+        TextScene scene;
+        scene.Label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+        scene.Label->SetText(c.Input);
+        const Mesh mesh = scene.Populate();
+        EXPECT_EQ(LineCount(mesh), c.Lines) << c.Input;
+        for (size_t i : DrawnCharacters(mesh)) {
+            const Rect box = BoxOf(mesh, i);
+            EXPECT_GE(box.XMin(), -100.0f) << c.Input << " character " << i;
+            EXPECT_LE(box.XMax(), 100.0f) << c.Input << " character " << i;
+        }
+    }
+}
+
+TEST(TextTest, JapaneseFullStopDoesNotStartALine) {
+    TextScene scene;
+    scene.Label->SetText("一二三四五六七八九十。");
+    const Mesh mesh = scene.Populate();
+    EXPECT_EQ(BoxOf(mesh, 10).Y, BoxOf(mesh, 9).Y);
+}
+
+TEST(TextTest, OverflowRunsPastTheSidesOnOneLine) {
+    TextScene scene;
+    scene.Label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    scene.Label->SetText("aaaa bbbb cccc dddd");
+    const Mesh mesh = scene.Populate();
+    EXPECT_EQ(LineCount(mesh), 1u);
+    EXPECT_FLOAT_EQ(BoxOf(mesh, 0).X, -190.0f);
+}
+
+TEST(TextTest, TruncationLeavesOutLinesBelowTheRect) {
+    // Three lines of 40 in a rect 100 tall: the third does not fit.
+    TextScene scene;
+    scene.Label->SetText("a\nb\nc");
+    EXPECT_EQ(DrawnCharacters(scene.Populate()), (std::vector<size_t>{0, 2}));
+    scene.Label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    EXPECT_EQ(DrawnCharacters(scene.Populate()), (std::vector<size_t>{0, 2, 4}));
+}
+
+TEST(TextTest, AlignmentPlacesTheLineInTheRect) {
+    // "ab" is 40 wide; its line 32 up and 8 down from the baseline.
+    const struct {
+        Alignment Anchor;
+        Vector2 Pen;
+    } cases[] = {
+        {Alignment::UpperLeft, {-100, 18}},  {Alignment::UpperCenter, {-20, 18}},  {Alignment::UpperRight, {60, 18}},
+        {Alignment::MiddleLeft, {-100, -12}}, {Alignment::MiddleCenter, {-20, -12}}, {Alignment::MiddleRight, {60, -12}},
+        {Alignment::LowerLeft, {-100, -42}}, {Alignment::LowerCenter, {-20, -42}},  {Alignment::LowerRight, {60, -42}},
+    };
+    for (const auto& c : cases) {
+        TextScene scene;
+        scene.Label->SetAlignment(c.Anchor);
+        scene.Label->SetText("ab");
+        EXPECT_EQ(BoxOf(scene.Populate(), 0).Min(), c.Pen) << static_cast<int>(c.Anchor);
+    }
+}
+
+TEST(TextTest, LineSpacingScalesTheDistanceBetweenBaselines) {
+    TextScene scene;
+    scene.Label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    scene.Label->SetLineSpacing(1.5f);
+    scene.Label->SetText("a\nb");
+    const Mesh mesh = scene.Populate();
+    EXPECT_FLOAT_EQ(BoxOf(mesh, 0).Y - BoxOf(mesh, 2).Y, 60.0f);
+}
+
+TEST(TextTest, BestFitShrinksLongTextUntilItFits) {
+    const struct {
+        const char* Input;
+        int Fitted;
+    } cases[] = {
+        {"short", 40},
+        // At 21 the 35 characters make two lines, 42 tall; at 22 "translated" leaves the first
+        // line and they make three.
+        {"a longer translated label goes here", 21},
+        // The size tag shrinks with the text: at 25 its line is 50 tall.
+        {"<size=80>big</size>", 25},
+    };
+    for (const auto& c : cases) {
+        TextScene scene({200, 50});
+        scene.Label->SetBestFit(true);
+        scene.Label->SetText(c.Input);
+        EXPECT_EQ(scene.Label->FittedFontSize(), c.Fitted) << c.Input;
+        const Mesh mesh = scene.Populate();
+        for (size_t i : DrawnCharacters(mesh)) {
+            const Rect box = BoxOf(mesh, i);
+            EXPECT_TRUE(box.XMin() >= -100 && box.XMax() <= 100 && box.YMin() >= -25 && box.YMax() <= 25) << c.Input;
+        }
+    }
+}
+
+TEST(TextTest, PreferredSizeIsTheWidestLineAndAllLines) {
+    TextScene scene;
+    scene.Label->SetText("ab\n<b>abcd</b>");
+    EXPECT_FLOAT_EQ(scene.Label->PreferredWidth(), 80.0f);
+    EXPECT_FLOAT_EQ(scene.Label->PreferredHeight(), 80.0f);
+}
