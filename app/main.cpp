@@ -1,14 +1,9 @@
 #include <iostream>
 
-#include "app/AudioCommands.h"
 #include "app/Driver.h"
-#include "app/EngineCommands.h"
-#include "app/FlowCommands.h"
+#include "app/DriverCommands.h"
 #include "app/GameSession.h"
-#include "app/LinkCommands.h"
 #include "app/Options.h"
-#include "app/PuzzleCommands.h"
-#include "app/RenderCommands.h"
 #include "app/WindowedGame.h"
 #include "engine/platform/Backend.h"
 
@@ -18,16 +13,9 @@ int RunDriver(const Options& options) {
     // Standard output carries the answers only; the log goes to stderr and the log command.
     GameSession session(options);
     auto backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
+    if (backend) backend->InstallInto(session.GetScene());
     Driver driver(session);
-    RegisterEngineCommands(driver);
-    RegisterFlowCommands(driver);
-    RegisterAudioCommands(driver);
-    RegisterPuzzleCommands(driver);
-    RegisterLinkCommands(driver);
-    if (backend) {
-        backend->InstallInto(session.GetScene());
-        RegisterRenderCommands(driver, *backend);
-    }
+    RegisterAllCommands(driver, backend.get());
     return driver.Run(std::cin, std::cout);
 }
 

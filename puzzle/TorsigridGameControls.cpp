@@ -264,7 +264,16 @@ void TorsigridGameControls::EndGame() {
 }
 
 void TorsigridGameControls::StartTurnTransition() {
+    // A skip from the pause screen arrives while the field is switched off: it runs once the
+    // field is back.
     if (IsActiveAndEnabled()) StartSequence(TurnTransition());
+    else _transitionPending = true;
+}
+
+void TorsigridGameControls::OnEnable() {
+    if (!_transitionPending) return;
+    _transitionPending = false;
+    StartSequence(TurnTransition());
 }
 
 engine::Sequence TorsigridGameControls::TurnTransition() {

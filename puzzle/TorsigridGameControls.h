@@ -72,6 +72,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -112,6 +113,7 @@ private:
     bool _isCheckCorrect = false;
     bool _isStartRotation = false;
     bool _endRotation = false;
+    bool _transitionPending = false;
 };
 
 const char* RotationTypeName(TorsigridGameControls::RotationType type);

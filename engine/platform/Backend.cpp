@@ -6,6 +6,7 @@
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlEventPump.h"
+#include "engine/platform/SdlFontProvider.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@ Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTar
 
 Backend::~Backend() {
     if (_current == this) _current = _previous;
+    if (_fonts && &FontProvider::Current() == _fonts.get()) FontProvider::SetCurrent(nullptr);
     // Textures go before the renderer that owns them.
     _renderer.reset();
 }
@@ -41,6 +43,8 @@ std::unique_ptr<Backend> Backend::CreateOffscreen(int width, int height) {
 void Backend::InstallInto(Scene& scene) {
     _scene = &scene;
     _renderer->Textures().PreloadSprites();
+    if (!_fonts) _fonts = std::make_unique<SdlFontProvider>();
+    FontProvider::SetCurrent(_fonts.get());
     ApplyScreenSize();
     if (!_window) return;
     Device::SetUrlOpener([](const std::string& url) {

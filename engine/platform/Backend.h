@@ -13,6 +13,7 @@ namespace engine::platform {
 
 class OffscreenTarget;
 class SdlEventPump;
+class SdlFontProvider;
 class SdlRenderer;
 class SdlWindow;
 
@@ -31,9 +32,9 @@ public:
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
-    // Loads the sprites, sizes the device screen and the scene's canvases to the target and, with
-    // a window, draws the scene in the render phase of every frame and opens links in the
-    // system's browser. The scene must outlive its use here.
+    // Loads the sprites, sets text in the system's fonts, sizes the device screen and the scene's
+    // canvases to the target and, with a window, draws the scene in the render phase of every
+    // frame and opens links in the system's browser. The scene must outlive its use here.
     void InstallInto(Scene& scene);
 
     // Handles the window's events; false once it has been closed. Always true offscreen.
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<OffscreenTarget> _offscreen;
     std::unique_ptr<SdlEventPump> _events;
+    std::unique_ptr<SdlFontProvider> _fonts;
     // Shared with the render system, which does nothing once the backend is gone.
     std::shared_ptr<SdlRenderer> _renderer;
     Scene* _scene = nullptr;

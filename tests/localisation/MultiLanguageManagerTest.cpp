@@ -17,6 +17,16 @@ protected:
         Write("Languages/en.json", R"({"Hello":"Hello"})");
         Write("Languages/ru.json", R"({"Hello":"Привет"})");
     }
+
+    // A fresh process in the given language (none: nothing loaded), counting announcements from then on.
+    void Restart(const char* language = nullptr) {
+        Manager::ResetForTests();
+        Store().DeleteAll();
+        if (language) Manager::SetCurrentLanguage(language);
+        Manager::OnLanguageChange.Subscribe(this, 0, [this] { ++Announcements; });
+        Announcements = 0;
+        engine::Log::Clear();
+    }
 };
 
 struct Detection {
@@ -40,17 +50,14 @@ TEST_F(MultiLanguageManagerTest, DetectionTakesTheStoredCodeOrMapsTheDeviceLangu
         {"zh-cn", "ChineseTraditional", "zh-cn"},
     };
     for (const Detection& c : cases) {
-        Manager::ResetForTests();
-        Store().DeleteAll();
+        Restart();
         if (*c.Stored) Store().SetString("Language", c.Stored);
         engine::Device::SetSystemLanguage(c.Device);
-        int announced = 0;
-        Manager::OnLanguageChange.Subscribe(&announced, 0, [&announced] { ++announced; });
 
         Manager::DetectLanguage();
 
         EXPECT_EQ(Manager::CurrentLanguage(), c.Code) << c.Stored << " " << c.Device;
-        EXPECT_EQ(announced, 1) << c.Device;
+        EXPECT_EQ(Announcements, 1) << c.Device;
         EXPECT_FALSE(Translate("Game Over").empty()) << c.Device;
         // Detection itself never writes the key.
         EXPECT_EQ(Store().GetString("Language"), c.Stored) << c.Device;
@@ -73,9 +80,7 @@ TEST_F(MultiLanguageManagerTest, AStoredCodeWithoutDictionaryEndsInEnglish) {
     Write("Languages/sub/ru.json", R"({"Hello":"outside"})");
     for (const char* code : CodesWithoutDictionary) {
         if (!*code) continue; // an empty stored code means "not chosen"
-        Manager::ResetForTests();
-        Manager::OnLanguageChange.Subscribe(this, 0, [this] { ++Announcements; });
-        Announcements = 0;
+        Restart();
         Store().SetString("Language", code);
         engine::Device::SetSystemLanguage("Russian");
 
@@ -91,11 +96,7 @@ TEST_F(MultiLanguageManagerTest, AStoredCodeWithoutDictionaryEndsInEnglish) {
 TEST_F(MultiLanguageManagerTest, ACodeWithoutDictionaryFromAPlayerRecordEndsInEnglish) {
     Write("Languages/sub/ru.json", R"({"Hello":"outside"})");
     for (const char* code : CodesWithoutDictionary) {
-        Manager::ResetForTests();
-        Manager::SetCurrentLanguage("ru");
-        Manager::OnLanguageChange.Subscribe(this, 0, [this] { ++Announcements; });
-        Announcements = 0;
-
+        Restart("ru");
         Manager::SetCurrentLanguage(code);
 
         EXPECT_EQ(Store().GetString("Language"), "en") << code;
@@ -129,12 +130,8 @@ TEST_F(MultiLanguageManagerTest, SettingTheCurrentCodeDoesNothing) {
 
 TEST_F(MultiLanguageManagerTest, AnEmptyOrNullDictionaryKeepsTheOldOneAndTheNewCode) {
     for (const char* text : {"{}", "null", " { } "}) {
-        Manager::ResetForTests();
-        Manager::SetCurrentLanguage("ru");
-        Manager::OnLanguageChange.Subscribe(this, 0, [this] { ++Announcements; });
-        Announcements = 0;
         Write("Languages/de.json", text);
-        engine::Log::Clear();
+        Restart("ru");
 
         Manager::SetCurrentLanguage("de");
 
@@ -150,12 +147,8 @@ TEST_F(MultiLanguageManagerTest, ADictionaryThatIsNotAnObjectOfStringsChangesNot
     const char* texts[] = {"{", "not json", "[]", R"("text")", "5", R"({"Hello":1})", R"({"Hello":{"a":"b"}})",
                            "{\"Hello\":\"\xff\"}"};
     for (const char* text : texts) {
-        Manager::ResetForTests();
-        Manager::SetCurrentLanguage("ru");
-        Manager::OnLanguageChange.Subscribe(this, 0, [this] { ++Announcements; });
-        Announcements = 0;
         Write("Languages/de.json", text);
-        engine::Log::Clear();
+        Restart("ru");
 
         EXPECT_NO_THROW(Manager::SetCurrentLanguage("de")) << text;
 

@@ -1,0 +1,17 @@
+#include "app/DriverCommands.h"
+
+#include "app/AudioCommands.h"
+#include "app/EngineCommands.h"
+#include "app/FlowCommands.h"
+#include "app/LinkCommands.h"
+#include "app/PuzzleCommands.h"
+#include "app/RenderCommands.h"
+
+void RegisterAllCommands(Driver& driver, engine::platform::Backend* backend) {
+    RegisterEngineCommands(driver);
+    RegisterFlowCommands(driver);
+    RegisterAudioCommands(driver);
+    RegisterPuzzleCommands(driver);
+    RegisterLinkCommands(driver);
+    if (backend) RegisterRenderCommands(driver, *backend);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/GameSession.h"
+#include "app/Options.h"
+
+// One run of the game as a fresh process would see it: the process-wide hubs start over, the
+// scene is built on the given data folder, and every driver command answers through Send.
+class GameProcess {
+public:
+    using Json = Driver::Json;
+
+    explicit GameProcess(const std::filesystem::path& dataDir, uint64_t seed = 7, bool offline = true);
+    ~GameProcess();
+
+    Json Send(const Json& command);
+    // Sends and expects {"ok": true}.
+    Json Ok(const Json& command);
+    Json Puzzle() { return Ok({{"cmd", "puzzle"}}); }
+    Json State() { return Ok({{"cmd", "state"}}); }
+    void Run(double seconds) { Ok({{"cmd", "run"}, {"seconds", seconds}}); }
+    void Frames(int frames) { Ok({{"cmd", "step"}, {"frames", frames}}); }
+    void Click(const std::string& path) { Ok({{"cmd", "click"}, {"path", path}}); }
+
+    // From the home screen into a new game, up to the memorise phase of its first grid.
+    void StartNewGame();
+    // Presses the memorise control and waits out the spin.
+    void Spin();
+
+    static void ResetProcessState();
+
+private:
+    std::unique_ptr<GameSession> _session;
+    std::unique_ptr<Driver> _driver;
+};
+
+// A temporary data folder, removed at the end of the test.
+class TempDataDir {
+public:
+    TempDataDir();
+    ~TempDataDir();
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "progress/Scores.h"
+#include "puzzle/QuandleGamePlaySave.h"
+#include "tests/e2e/GameProcess.h"
+
+namespace {
+
+using Json = GameProcess::Json;
+
+std::vector<std::string> Looks(const Json& puzzle) {
+    std::vector<std::string> looks;
+    for (const auto& cell : puzzle["cells"]) looks.push_back(cell["look"]);
+    return looks;
+}
+
+long Count(const std::vector<std::string>& looks, const std::string& look) {
+    return std::count(looks.begin(), looks.end(), look);
+}
+
+std::string CellPath(const Json& puzzle, int index) { return puzzle["cells"][index]["path"]; }
+
+// A cell that was not lit in this grid.
+int GreyCell(const Json& puzzle) {
+    const auto lit = puzzle["_pResults"].get<std::vector<int>>();
+    for (int i = 0;; ++i) {
+        if (std::find(lit.begin(), lit.end(), i) == lit.end()) return i;
+    }
+}
+
+QuandleGamePlaySave& Play() { return *UITemplate::Scores::Instance().GamePlaySave(); }
+
+class PuzzleScenarioTest : public ::testing::Test {
+protected:
+    TempDataDir dir;
+};
+
+TEST_F(PuzzleScenarioTest, ScriptedGameSpinsScoresAndGrowsTheGrid) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    Json puzzle = game.Puzzle();
+    EXPECT_EQ(puzzle["gridSize"], 3);
+    ASSERT_EQ(puzzle["cells"].size(), 9u);
+    const long lit = Count(Looks(puzzle), "lit");
+    EXPECT_TRUE(lit == 2 || lit == 3) << lit;
+
+    game.Click(puzzle["startRotationControl"]);
+    game.Run(0.9);
+    EXPECT_TRUE(game.Puzzle()["_isStartRotation"]) << "still spinning after 0.9 s";
+    game.Run(0.15);
+    puzzle = game.Puzzle();
+    EXPECT_TRUE(puzzle["_isCheckCorrect"]);
+    const auto euler = puzzle["eulerAngles"].get<std::vector<float>>();
+    EXPECT_NEAR(euler[0], 0, 1e-3);
+    EXPECT_NEAR(euler[1], 0, 1e-3);
+    EXPECT_TRUE(std::abs(euler[2] - 90) < 1e-3 || std::abs(euler[2] - 270) < 1e-3) << euler[2];
+    EXPECT_EQ(Count(Looks(puzzle), "lit"), 0) << "the lit cells turn grey for the recall";
+
+    for (int index : puzzle["_pResults"].get<std::vector<int>>()) game.Click(CellPath(puzzle, index));
+    EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], 1);
+    EXPECT_EQ(Count(Looks(game.Puzzle()), "lit"), lit) << "found cells show green";
+    game.Run(0.45);
+    EXPECT_EQ(Count(Looks(game.Puzzle()), "lit"), lit) << "the grid greys 0.5 s later";
+    game.Run(0.1);
+    EXPECT_EQ(Count(Looks(game.Puzzle()), "lit"), 0);
+    EXPECT_TRUE(game.Puzzle()["_change"] == false);
+    game.Run(0.5);
+    puzzle = game.Puzzle();
+    EXPECT_EQ(puzzle["timeCChange"], 3) << "the second grid has been built";
+    EXPECT_GE(Count(Looks(puzzle), "lit"), 0);
+
+    // Grids 2 to 5 are skipped; the sixth is 4x4 all the same.
+    for (int grid = 2; grid <= 5; ++grid) {
+        game.Send({{"cmd", "goto"}, {"state", "Pause"}});
+        game.Run(1.0);
+        game.Click("Canvas/PausePanel/Card/Skip");
+        game.Run(2.0);
+    }
+    puzzle = game.Puzzle();
+    EXPECT_EQ(puzzle["gridSize"], 4);
+    EXPECT_EQ(puzzle["cells"].size(), 16u);
+    EXPECT_EQ(game.State()["GameState"], "GamePlay");
+}
+
+TEST_F(PuzzleScenarioTest, CountdownRoundsHalvesToEvenAndEndsOneFrameLate) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    game.Spin();
+    const float dt = 1.0f / 60.0f;
+    const struct {
+        float Remaining;
+        const char* Shown;
+    } rows[] = {{14.5f, "14"}, {13.5f, "14"}, {0.4f, "0"}};
+    for (const auto& row : rows) {
+        Play().TimeCRunning = row.Remaining + dt;
+        game.Frames(1);
+        EXPECT_EQ(game.Puzzle()["TimeText"], row.Shown) << row.Remaining;
+    }
+    game.Ok({{"cmd", "audio"}});
+    Play().TimeCRunning = dt / 2;
+    game.Frames(1);
+    EXPECT_EQ(game.State()["GameState"], "GamePlay") << "the frame that uses the time up does not end the game";
+    game.Frames(1);
+    EXPECT_EQ(game.State()["GameState"], "EndGame");
+    const Json audio = game.Ok({{"cmd", "audio"}});
+    for (const auto& event : audio["events"]) EXPECT_NE(event["clip"], "game_over");
+}
+
+TEST_F(PuzzleScenarioTest, ThirdWrongTapEndsTheGameInItsOwnFrameWithBothClips) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    game.Spin();
+    const Json puzzle = game.Puzzle();
+    const std::string wrong = CellPath(puzzle, GreyCell(puzzle));
+    game.Click(wrong);
+    game.Click(wrong);
+    EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 2) << "a wrong cell counts again";
+    EXPECT_EQ(Looks(game.Puzzle())[GreyCell(puzzle)], "wrong");
+    game.Ok({{"cmd", "audio"}});
+    const auto rect = game.Ok({{"cmd", "get"}, {"path", wrong}})["screenRect"];
+    const double x = rect["x"].get<double>() + rect["width"].get<double>() / 2;
+    const double y = rect["y"].get<double>() + rect["height"].get<double>() / 2;
+    game.Ok({{"cmd", "pointer"}, {"x", x}, {"y", y}, {"phase", "down"}});
+    EXPECT_EQ(game.State()["GameState"], "EndGame");
+    std::vector<std::string> clips;
+    const Json audio = game.Ok({{"cmd", "audio"}});
+    for (const auto& event : audio["events"]) clips.push_back(event["clip"]);
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "wrong"), clips.end()) << audio.dump();
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "game_over"), clips.end());
+}
+
+TEST_F(PuzzleScenarioTest, PressesOutsideRecallAndOnFoundCellsAreNotJudged) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    Json puzzle = game.Puzzle();
+    game.Click(CellPath(puzzle, GreyCell(puzzle)));
+    game.Click(CellPath(puzzle, puzzle["_pResults"][0]));
+    game.Spin();
+    EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 0) << "memorise-phase presses are dropped";
+    puzzle = game.Puzzle();
+    const int found = puzzle["_pResults"][0];
+    game.Click(CellPath(puzzle, found));
+    const auto remaining = game.Puzzle()["_pResults"];
+    game.Click(CellPath(puzzle, found));
+    EXPECT_EQ(game.Puzzle()["_pResults"], remaining);
+    EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 0) << "a found cell ignores presses";
+}
+
+TEST_F(PuzzleScenarioTest, PausedGameContinuesInANewProcessWithItsTime) {
+    float saved = 0;
+    {
+        GameProcess game(dir.Path());
+        game.StartNewGame();
+        game.Spin();
+        game.Run(2.0);
+        game.Click("Canvas/GamePanel/Pause");
+        const auto prefs = game.Ok({{"cmd", "prefs"}})["prefs"];
+        const auto stored = Json::parse(prefs["GameSave"]["value"].get<std::string>());
+        saved = stored["GamePlaySave"]["TimeCRunning"];
+        EXPECT_NEAR(saved, 13.0f, 0.2f) << "two seconds of recall used";
+    }
+    GameProcess game(dir.Path());
+    game.Run(1.0);
+    EXPECT_TRUE(game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/StartButtons/Continue"}})["activeInHierarchy"]);
+    game.Click("Canvas/HomePanel/StartButtons/Continue");
+    game.Run(1.0);
+    const Json puzzle = game.Puzzle();
+    EXPECT_EQ(puzzle["gridSize"], 3);
+    EXPECT_EQ(puzzle["cells"].size(), 9u);
+    EXPECT_NEAR(puzzle["GamePlaySave"]["TimeCRunning"].get<float>(), saved, 0.05f);
+    EXPECT_TRUE(game.State()["FromSave"]);
+}
+
+} // namespace
