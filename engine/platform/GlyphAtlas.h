@@ -39,7 +39,8 @@ public:
     // Changes with every glyph added to the page; never repeats, not even after Clear.
     uint64_t PageVersion(int index) const;
 
-    // Drops every page, for a font provider that goes away with the glyphs it placed.
+    // Drops every page. Only while no font provider is alive: providers keep the places of the
+    // glyphs they added.
     void Clear() { _pages.clear(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/platform/SdlEventPump.h"
 
+#include <utility>
+
 #include "engine/platform/SdlWindow.h"
 
 namespace engine::platform {
@@ -11,6 +13,8 @@ bool IsBackKey(const SDL_KeyboardEvent& key) {
 } // namespace
 
 SdlEventPump::Result SdlEventPump::Pump() {
+    _pressedThisPump = false;
+    for (const PointerEvent& held : std::exchange(_held, {})) Deliver(held);
     Result result;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, result);
@@ -62,9 +66,18 @@ void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase
     FeedPointer(phase, {finger.x * size.X, finger.y * size.Y});
 }
 
-void SdlEventPump::FeedPointer(PointerPhase phase, Vector2 topLeftPixels) const {
+void SdlEventPump::FeedPointer(PointerPhase phase, Vector2 topLeftPixels) {
     const float height = _window.PixelSize().Y;
-    Input::FeedPointer({phase, {topLeftPixels.X, height - topLeftPixels.Y}});
+    Deliver({phase, {topLeftPixels.X, height - topLeftPixels.Y}});
+}
+
+void SdlEventPump::Deliver(PointerEvent event) {
+    if (!_held.empty() || (event.Phase == PointerPhase::Up && _pressedThisPump)) {
+        _held.push_back(event);
+        return;
+    }
+    if (event.Phase == PointerPhase::Down) _pressedThisPump = true;
+    Input::FeedPointer(event);
 }
 
 } // namespace engine::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -13,7 +14,9 @@ class SdlWindow;
 
 // Turns the window's SDL events into the engine's input: the left mouse button and one finger
 // drive the pointer (in drawable pixels, origin bottom-left), Escape and the phone's back key are
-// the back key.
+// the back key. A press lasts at least one frame, as a finger's does: pointer events after a
+// release that came in the same pump as its press wait for the next pump, so a component that
+// looks at a pressed flag in its update sees every press, also from a synthetic click.
 class SdlEventPump {
 public:
     struct Result {
@@ -29,11 +32,15 @@ public:
 private:
     void Handle(const SDL_Event& event, Result& result);
     void HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase);
-    void FeedPointer(PointerPhase phase, Vector2 topLeftPixels) const;
+    void FeedPointer(PointerPhase phase, Vector2 topLeftPixels);
+    void Deliver(PointerEvent event);
 
     const SdlWindow& _window;
     // The finger that drives the pointer; others are ignored until it lifts.
     std::optional<SDL_FingerID> _finger;
+    // Pointer events held for the next pump, and whether this pump has pressed.
+    std::vector<PointerEvent> _held;
+    bool _pressedThisPump = false;
 };
 
 } // namespace engine::platform

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FontLocator.h"
-#include "engine/platform/GlyphAtlas.h"
 
 namespace engine::platform {
 
@@ -13,7 +12,6 @@ SdlFontProvider::SdlFontProvider() {
 
 SdlFontProvider::~SdlFontProvider() {
     _faces.clear();
-    GlyphAtlas::Instance().Clear();
     if (_ready) TTF_Quit();
 }
 

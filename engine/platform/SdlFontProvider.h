@@ -15,8 +15,8 @@ namespace engine::platform {
 // first use. SDL_ttf has no fallback of its own, so a code point the requested family lacks is
 // drawn by the first family of a fixed chain that has it: DejaVu Sans for Latin, Vietnamese and
 // Cyrillic, then Noto Sans CJK JP for the CJK scripts. A family that cannot be opened at all
-// falls back to the fixed stand-in metrics. The glyph atlas is cleared when it goes, so only one
-// provider is to exist at a time.
+// falls back to the fixed stand-in metrics. Glyphs it placed stay in the shared atlas when it
+// goes, so providers may overlap (one per backend).
 class SdlFontProvider : public FontProvider {
 public:
     SdlFontProvider();

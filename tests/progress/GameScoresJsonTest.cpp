@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -79,11 +81,13 @@ TEST_F(GameScoresJsonTest, WritesSinglePrecisionInItsShortestForm) {
     }
 }
 
-TEST_F(GameScoresJsonTest, EscapesTheLanguageCode) {
+// A code that names no dictionary never reaches the record: the text stays valid and English.
+TEST_F(GameScoresJsonTest, ALanguageCodeThatNamesNoDictionaryIsWrittenAsEnglish) {
     GameScores record;
     record.SetLanguage("a\"b\\c\n\x01\xc3\xa9");
     const std::string text = GameScoresJson::Write(record);
-    EXPECT_NE(text.find("\"Language\":\"a\\\"b\\\\c\\n\\u0001\xc3\xa9\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Language\":\"en\""), std::string::npos) << text;
+    EXPECT_FALSE(nlohmann::json::parse(text, nullptr, false).is_discarded());
 }
 
 TEST_F(GameScoresJsonTest, ReadsBackEveryStoredMember) {

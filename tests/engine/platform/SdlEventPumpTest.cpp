@@ -80,18 +80,30 @@ void ExpectPointer(const std::vector<PointerEvent>& actual, const std::vector<Po
 
 TEST_F(SdlEventPumpTest, LeftMouseButtonDrivesThePointerWithYUp) {
     ASSERT_TRUE(_pump);
-    Pump({Mouse(SDL_MOUSEBUTTONDOWN, 30, 20), Mouse(SDL_MOUSEMOTION, 40, 25), Mouse(SDL_MOUSEBUTTONUP, 40, 25),
-          Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT),
+    Pump({Mouse(SDL_MOUSEBUTTONDOWN, 30, 20), Mouse(SDL_MOUSEMOTION, 40, 25), Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT),
           Mouse(SDL_MOUSEBUTTONDOWN, 60, 60, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
-    ExpectPointer(TakePointer(), {{PointerPhase::Down, {30, 80}}, {PointerPhase::Move, {40, 75}}, {PointerPhase::Up, {40, 75}}});
+    ExpectPointer(TakePointer(), {{PointerPhase::Down, {30, 80}}, {PointerPhase::Move, {40, 75}}});
+    Pump({Mouse(SDL_MOUSEBUTTONUP, 40, 25)});
+    ExpectPointer(TakePointer(), {{PointerPhase::Up, {40, 75}}});
+}
+
+TEST_F(SdlEventPumpTest, ReleaseInThePumpOfItsPressWaitsForTheNextPump) {
+    ASSERT_TRUE(_pump);
+    Pump({Mouse(SDL_MOUSEBUTTONDOWN, 30, 20), Mouse(SDL_MOUSEBUTTONUP, 30, 20), Mouse(SDL_MOUSEMOTION, 90, 90)});
+    ExpectPointer(TakePointer(), {{PointerPhase::Down, {30, 80}}});
+    // The held release comes first; a press after it in the same pump is held in turn.
+    Pump({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Mouse(SDL_MOUSEBUTTONUP, 10, 10)});
+    ExpectPointer(TakePointer(), {{PointerPhase::Up, {30, 80}}, {PointerPhase::Move, {90, 10}}, {PointerPhase::Down, {10, 90}}});
+    Pump({});
+    ExpectPointer(TakePointer(), {{PointerPhase::Up, {10, 90}}});
 }
 
 TEST_F(SdlEventPumpTest, FirstFingerDrivesThePointerInWindowPixels) {
     ASSERT_TRUE(_pump);
     Pump({Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),
           Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), Finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f),
-          Finger(SDL_FINGERUP, 8, 0.8f, 0.8f), Finger(SDL_FINGERUP, 7, 0.5f, 0.25f),
-          Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)});
+          Finger(SDL_FINGERUP, 8, 0.8f, 0.8f), Finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f, SDL_MOUSE_TOUCHID)});
+    Pump({Finger(SDL_FINGERUP, 7, 0.5f, 0.25f)});
     ExpectPointer(TakePointer(), {{PointerPhase::Down, {50, 50}}, {PointerPhase::Move, {100, 75}}, {PointerPhase::Up, {100, 75}}});
 }
 
