@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystems.h"
 #include "flow/GameManager.h"
+#include "localisation/MultiLanguageManager.h"
 #include "puzzle/SoundManager.h"
 #include "screens/UiManager.h"
 
@@ -58,6 +59,8 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Scene::BuildScope scope(scene);
     engine::InstallUiSystems(scene);
     scene.CreateObject("GameManager")->AddComponent<UITemplate::GameManager>();
+    // Before any text exists, so every label starts in the detected language.
+    scene.CreateObject("MultiLanguageManager")->AddComponent<MultiLanguage::MultiLanguageManager>();
     BuildAudio(scene);
 
     engine::SceneObject* canvas = scene.CreateObject("Canvas");
@@ -71,6 +74,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildHomePanel(canvas, *ui);
     BuildGamePanel(canvas, *ui);
     BuildSettingsPanel(canvas, *ui);
+    BuildLanguagesPanel(canvas, *ui);
     BuildComingPanels(canvas, *ui);
     BuildEndGamePanel(canvas, *ui);
     BuildPausePanel(canvas, *ui);

@@ -48,6 +48,8 @@ engine::Template LanguageButtonTemplate(engine::Color buttonColor) {
         mark->SetSprite("sprite/icon_check");
         mark->SetRaycastTarget(false);
 
+        button->SetActiveColor(engine::Color::FromBytes(0xFF, 0xC2, 0x33));
+        button->SetNotActiveColor(engine::Color::FromBytes(0xF5, 0xF4, 0xFF));
         button->SetLanguageText(label);
         button->SetLanguageImage(mark);
         return root;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
+#include "localisation/MultiLanguageText.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "services/SocialFunctions.h"
@@ -47,7 +48,7 @@ engine::Sequence EndGameManager::ScoreSequence(int score) {
     if (_endGameText) {
         const bool newBest = record.HasNewHighScore();
         _endGameText->SetColor(newBest ? _victoryColor : _gameOverColor);
-        _endGameText->SetText(newBest ? "New Best" : "Game Over");
+        _endGameText->SetTranslateId(newBest ? "New Best" : "Game Over");
     }
     co_await engine::WaitRealSeconds{0.1f};
 

@@ -8,6 +8,9 @@ class Image;
 class SceneObject;
 class Text;
 } // namespace engine
+namespace MultiLanguage {
+class MultiLanguageText;
+}
 
 // The end-of-game screen: reports the score, shows "New Best" or "Game Over", fills the two
 // score circles while the score counts up, drops the finished game's record, and shares.
@@ -17,7 +20,7 @@ public:
     engine::Image* _recordScoreCircle = nullptr;
     engine::Image* _currentScoreCircle = nullptr;
     engine::Text* _currentScoreText = nullptr;
-    engine::Text* _endGameText = nullptr;
+    MultiLanguage::MultiLanguageText* _endGameText = nullptr;
     engine::SceneObject* _restartButton = nullptr;
     engine::SceneObject* _storeButton = nullptr;
     engine::SceneObject* _shareButton = nullptr;

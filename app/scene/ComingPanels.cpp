@@ -18,7 +18,6 @@ void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         {"RankPanel", "Rank", "icon_star", &UITemplate::UiManager::_rankPanel},
         {"LevelClearPanel", "Level clear", "icon_check", &UITemplate::UiManager::_levelClearPanel},
         {"RatePanel", "Do you like the game?", "icon_rate", &UITemplate::UiManager::_ratePanel},
-        {"LanguagesPanel", "Language", "icon_language", &UITemplate::UiManager::_languagesPanel},
         {"LeaderBoardPanel", "Top 10", "icon_trophy", &UITemplate::UiManager::_leaderBoardPanel},
         {"LeaderBoardsPanel", "Leaderboards", "icon_leaderboard", &UITemplate::UiManager::_leaderBoardsPanel},
         {"GamePlatformPanel", "Sign in", "icon_trophy", &UITemplate::UiManager::_gamePlatformPanel},

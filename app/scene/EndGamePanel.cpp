@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "localisation/MultiLanguageText.h"
 #include "puzzle/EndGameManager.h"
 #include "screens/ChangeStateButton.h"
 #include "screens/UiManager.h"
@@ -42,7 +43,7 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* record = ScoreCircle(circles, "Best", "Best", -210, Palette::Victory);
     auto* current = ScoreCircle(circles, "Score", "Score", 210, Palette::GameOver);
     auto* scoreValue = UiKit::Fill(current->GetSceneObject().Parent(), "Value");
-    auto* scoreText = UiKit::AddLabel(scoreValue, "0", 110, Palette::Text, true);
+    auto* scoreText = UiKit::AddValueLabel(scoreValue, "0", 110, Palette::Text, true);
 
     auto* manager = panel->AddComponent<EndGameManager>();
     auto* restart = UiKit::AddButton(card, "Restart", {0.5f, 0.0f}, {620, 170}, {0, 330},
@@ -67,7 +68,7 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     manager->_recordScoreCircle = record;
     manager->_currentScoreCircle = current;
     manager->_currentScoreText = scoreText;
-    manager->_endGameText = titleText;
+    manager->_endGameText = dynamic_cast<MultiLanguage::MultiLanguageText*>(titleText);
     manager->_restartButton = &restart->GetSceneObject();
     manager->_storeButton = &store->GetSceneObject();
     manager->_shareButton = &share->GetSceneObject();

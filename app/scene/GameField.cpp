@@ -53,7 +53,7 @@ engine::Template GameFieldTemplate() {
         layout->SetChildAlignment(engine::Alignment::MiddleCenter);
 
         auto* timer = UiKit::Place(field, "Timer", {0.5f, 0.5f}, {300, 130}, {0, kBoardY + kBoardSide / 2 + 100});
-        auto* timeText = UiKit::AddLabel(timer, "15", 96, Palette::Text, true);
+        auto* timeText = UiKit::AddValueLabel(timer, "15", 96, Palette::Text, true);
 
         auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 330}, {0, kBoardY - kBoardSide / 2 - 210});
         auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 90}, {0, -45});

@@ -19,7 +19,7 @@ engine::Text* Counter(engine::SceneObject* parent, const char* name, const char*
     auto* caption = UiKit::Place(card, "Caption", {0.5f, 1.0f}, {280, 60}, {0, -42});
     UiKit::AddLabel(caption, captionId, 38, Palette::TextMuted);
     auto* value = UiKit::Place(card, "Value", {0.5f, 0.0f}, {280, 90}, {0, 55});
-    return UiKit::AddLabel(value, "0", 72, Palette::Text, true);
+    return UiKit::AddValueLabel(value, "0", 72, Palette::Text, true);
 }
 
 } // namespace

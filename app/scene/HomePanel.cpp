@@ -33,7 +33,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* logo = UiKit::Place(panel, "Logo", {0.5f, 1.0f}, {600, 600}, {0, -460});
     UiKit::AddImage(logo, "logo", engine::Color::White)->SetRaycastTarget(false);
     auto* title = UiKit::Place(panel, "Title", {0.5f, 1.0f}, {900, 170}, {0, -850});
-    UiKit::AddLabel(title, "Torsigrid", 140, Palette::Text, true);
+    UiKit::AddValueLabel(title, "Torsigrid", 140, Palette::Text, true);
 
     auto* best = UiKit::Place(panel, "BestScore", {0.5f, 1.0f}, {640, 110}, {0, -990});
     UiKit::AddImage(best, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
@@ -42,7 +42,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* caption = UiKit::Place(best, "Caption", {0.0f, 0.5f}, {330, 90}, {290, 0});
     UiKit::AddLabel(caption, "Best score", 44, Palette::TextMuted);
     auto* value = UiKit::Place(best, "Value", {1.0f, 0.5f}, {160, 90}, {-100, 0});
-    auto* valueText = UiKit::AddLabel(value, std::to_string(UITemplate::Scores::Instance().BestScore()), 58,
+    auto* valueText = UiKit::AddValueLabel(value, std::to_string(UITemplate::Scores::Instance().BestScore()), 58,
                                       Palette::Coin, true);
     value->AddComponent<HighScoreController>()->SetHighScoreText(valueText);
 

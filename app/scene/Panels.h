@@ -13,5 +13,6 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildPausePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildSettingsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildLanguagesPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 // The screens whose content comes later: a title, a back control and their transitions.
 void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui);

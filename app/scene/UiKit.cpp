@@ -78,20 +78,36 @@ engine::Image* AddImage(engine::SceneObject* object, const std::string& sprite, 
     return image;
 }
 
-engine::Text* AddLabel(engine::SceneObject* object, const std::string& textId, int size, engine::Color color, bool bold) {
+namespace {
+
+MultiLanguage::MultiLanguageText* MakeLabel(engine::SceneObject* object, int size, engine::Color color, bool bold) {
     auto* text = object->AddComponent<MultiLanguage::MultiLanguageText>();
     text->SetFontSize(size);
     if (bold) text->SetFontStyle(engine::FontStyle::Bold);
     if (const auto preset = MultiLanguage::FontStylePreset::Load(bold ? "FontPresets/Bold" : "FontPresets/Regular"))
         text->SetFontStylePreset(std::make_shared<const MultiLanguage::FontStylePreset>(preset->WithSize(size)));
-    // The id doubles as the text shown while no dictionary has it (names, numbers).
-    text->SetText(textId);
-    text->SetTranslateId(textId);
     text->SetColor(color);
     text->SetRaycastTarget(false);
     text->SetBestFit(true);
     text->SetMinSize(std::max(12, size / 2));
     text->SetMaxSize(size);
+    return text;
+}
+
+} // namespace
+
+engine::Text* AddLabel(engine::SceneObject* object, const std::string& textId, int size, engine::Color color, bool bold) {
+    auto* text = MakeLabel(object, size, color, bold);
+    // The id doubles as the text shown while no dictionary has it.
+    text->SetText(textId);
+    text->SetTranslateId(textId);
+    return text;
+}
+
+engine::Text* AddValueLabel(engine::SceneObject* object, const std::string& value, int size, engine::Color color,
+                            bool bold) {
+    auto* text = MakeLabel(object, size, color, bold);
+    text->SetLiteralText(value);
     return text;
 }
 

@@ -26,6 +26,11 @@ engine::Image* AddImage(engine::SceneObject* object, const std::string& sprite, 
 engine::Text* AddLabel(engine::SceneObject* object, const std::string& textId, int size, engine::Color color,
                        bool bold = false);
 
+// A label whose text the game writes itself (a score, a name): never looked up, kept when the
+// language changes.
+engine::Text* AddValueLabel(engine::SceneObject* object, const std::string& value, int size, engine::Color color,
+                            bool bold = false);
+
 struct ButtonLook {
     std::string Sprite = "button";
     engine::Color Color;

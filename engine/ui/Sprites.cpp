@@ -24,6 +24,9 @@ void Sprites::SetSize(const std::string& name, int width, int height) {
 
 std::optional<Vector2> Sprites::Size(const std::string& name) {
     const auto& sizes = SizesByName();
+    // A sprite may be named with the texture prefix the renderer also accepts.
+    constexpr std::string_view prefix = "sprite/";
+    if (name.starts_with(prefix)) return Size(name.substr(prefix.size()));
     const auto it = sizes.find(name);
     if (it == sizes.end()) return std::nullopt;
     return it->second;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <unistd.h>
 
@@ -75,6 +76,22 @@ void GameProcess::StartNewGame() {
 void GameProcess::Spin() {
     Click(Puzzle()["startRotationControl"].get<std::string>());
     Run(1.1);
+}
+
+void GameProcess::SolveGrid() {
+    const Json puzzle = Puzzle();
+    for (int index : puzzle["_pResults"].get<std::vector<int>>()) Click(puzzle["cells"][index]["path"]);
+}
+
+void GameProcess::TapWrongCell() {
+    const Json puzzle = Puzzle();
+    const auto lit = puzzle["_pResults"].get<std::vector<int>>();
+    for (const auto& cell : puzzle["cells"]) {
+        if (cell["look"] == "grey" && std::find(lit.begin(), lit.end(), cell["index"].get<int>()) == lit.end()) {
+            Click(cell["path"]);
+            return;
+        }
+    }
 }
 
 TempDataDir::TempDataDir() {

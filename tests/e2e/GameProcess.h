@@ -31,6 +31,12 @@ public:
     // Presses the memorise control and waits out the spin.
     void Spin();
 
+    engine::Scene& Scene() { return _session->GetScene(); }
+    // Solves the current grid by tapping its lit cells; call in the recall phase.
+    void SolveGrid();
+    // Taps a cell that was not lit.
+    void TapWrongCell();
+
     static void ResetProcessState();
 
 private:

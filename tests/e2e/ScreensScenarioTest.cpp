@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "progress/Scores.h"
+#include "puzzle/TorsigridGameControls.h"
+#include "services/Utilities.h"
+#include "tests/e2e/GameProcess.h"
+
+namespace {
+
+using Json = GameProcess::Json;
+
+class ScreensScenarioTest : public ::testing::Test {
+protected:
+    bool Active(const std::string& path) { return game.Ok({{"cmd", "get"}, {"path", path}})["activeInHierarchy"]; }
+    std::string AnimatorState(const std::string& path) {
+        return game.Scene().Find(path)->GetComponent<engine::Animator>()->CurrentStateName();
+    }
+    void Goto(const char* state) {
+        game.Ok({{"cmd", "goto"}, {"state", state}});
+        game.Run(1.0);
+    }
+    std::string GameState() { return game.State()["GameState"]; }
+
+    TempDataDir dir;
+    GameProcess game{dir.Path()};
+};
+
+TEST_F(ScreensScenarioTest, FirstHomeUsesItsFirstShowAndLaterOnesTheShow) {
+    game.Run(1.0);
+    EXPECT_EQ(AnimatorState("Canvas/HomePanel"), "firstShow");
+    Goto("Settings");
+    EXPECT_FALSE(Active("Canvas/HomePanel"));
+    game.Ok({{"cmd", "back"}});
+    game.Run(1.0);
+    EXPECT_EQ(GameState(), "Home");
+    EXPECT_EQ(AnimatorState("Canvas/HomePanel"), "show");
+}
+
+TEST_F(ScreensScenarioTest, SettingsStayUnderLanguagesAndAnyScreenUnderTheSignInPrompt) {
+    game.Run(1.0);
+    Goto("Settings");
+    Goto("Languages");
+    EXPECT_TRUE(Active("Canvas/SettingsPanel")) << "the settings panel stays underneath";
+    EXPECT_TRUE(Active("Canvas/LanguagesPanel"));
+    Goto("Settings");
+    EXPECT_FALSE(Active("Canvas/LanguagesPanel"));
+    EXPECT_EQ(AnimatorState("Canvas/SettingsPanel"), "show");
+    Goto("GamePlatformMessage");
+    EXPECT_TRUE(Active("Canvas/SettingsPanel")) << "the prompt is shown over the previous screen";
+    EXPECT_TRUE(Active("Canvas/GamePlatformPanel"));
+}
+
+TEST_F(ScreensScenarioTest, BackKeyDuringATransitionChangesNothing) {
+    game.Run(1.0);
+    game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
+    EXPECT_TRUE(game.State()["BlockChangeGameState"]);
+    game.Ok({{"cmd", "key"}, {"key", "escape"}});
+    game.Run(1.0);
+    EXPECT_EQ(GameState(), "Settings");
+    EXPECT_FALSE(game.State()["BlockChangeGameState"]) << "the transition ends unblocked";
+    game.Ok({{"cmd", "key"}, {"key", "escape"}});
+    game.Run(1.0);
+    EXPECT_EQ(GameState(), "Home");
+}
+
+TEST_F(ScreensScenarioTest, PauseSkipIsUsableFromTheSkipPrice) {
+    const int price = UITemplate::Utilities::GetAppInfo().NumCoinForSkipGame;
+    game.StartNewGame();
+    for (const int coins : {price - 1, price}) {
+        UITemplate::Scores::Instance().SetCoin(coins);
+        game.Click("Canvas/GamePanel/Pause");
+        game.Run(1.0);
+        EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/PausePanel/Card/Skip"}})["interactable"], coins >= price)
+            << coins << " coins";
+        game.Click("Canvas/PausePanel/Card/Continue");
+        game.Run(1.0);
+        EXPECT_EQ(GameState(), "GamePlay");
+    }
+}
+
+TEST_F(ScreensScenarioTest, LostGameShowsGameOverAndDropsThePlayRecord) {
+    game.StartNewGame();
+    game.Spin();
+    for (int tap = 0; tap < 3; ++tap) game.TapWrongCell();
+    game.Run(2.0);
+    EXPECT_EQ(GameState(), "EndGame");
+    const Json title = game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/Title"}});
+    EXPECT_EQ(title["text"], "Game Over");
+    EXPECT_EQ(title["color"], "#FF6B81FF");
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/ScoreCircles/Score/Value"}})["text"], "0");
+    const auto stored = Json::parse(game.Ok({{"cmd", "prefs"}})["prefs"]["GameSave"]["value"].get<std::string>());
+    EXPECT_TRUE(stored["GamePlaySave"].is_null());
+}
+
+TEST_F(ScreensScenarioTest, GameThatBeatTheBestOpensWithNewBestAndCountsUpToTheScore) {
+    game.StartNewGame();
+    for (int grid = 0; grid < 2; ++grid) {
+        game.Spin();
+        game.SolveGrid();
+        game.Run(1.2);
+    }
+    game.Spin();
+    for (int tap = 0; tap < 3; ++tap) game.TapWrongCell();
+    game.Run(0.3);
+    const Json title = game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/Title"}});
+    EXPECT_EQ(title["text"], "New Best");
+    EXPECT_EQ(title["color"], "#4FE0D2FF");
+    game.Run(1.5);
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/ScoreCircles/Score/Value"}})["text"], "2");
+    EXPECT_FALSE(game.State()["HasNewHighScore"]);
+    EXPECT_EQ(game.State()["BestScore"], 2);
+}
+
+TEST_F(ScreensScenarioTest, RestartReplacesTheGameField) {
+    game.StartNewGame();
+    game.Spin();
+    game.SolveGrid();
+    game.Run(1.2);
+    game.Spin();
+    engine::Ref<TorsigridGameControls> old(game.Scene().Find("Canvas/GamePanel/GameField")->GetComponent<TorsigridGameControls>());
+    for (int tap = 0; tap < 3; ++tap) game.TapWrongCell();
+    game.Run(2.0);
+    game.Click("Canvas/EndGamePanel/Card/Restart");
+    game.Run(1.5);
+    EXPECT_FALSE(old) << "the old puzzle controller is gone";
+    EXPECT_EQ(GameState(), "GamePlay");
+    const Json puzzle = game.Puzzle();
+    EXPECT_EQ(puzzle["gridSize"], 3);
+    EXPECT_EQ(puzzle["GamePlaySave"]["Correct"], 0);
+}
+
+TEST_F(ScreensScenarioTest, EveryStateWithAPanelShowsIt) {
+    game.Run(1.0);
+    for (const char* state : {"Settings", "Packages", "Levels", "Wheel", "Statistics", "Rank", "LevelClear", "Rate",
+                              "LeaderBoard", "LeaderBoards", "Languages"}) {
+        game.Ok({{"cmd", "goto"}, {"state", "Home"}});
+        game.Run(1.0);
+        Goto(state);
+        EXPECT_EQ(GameState(), state);
+        EXPECT_FALSE(game.State()["BlockChangeGameState"]) << state;
+    }
+}
+
+} // namespace
