@@ -19,6 +19,8 @@ void LanguagesManager::OnCreate() {
             engine::Log::Write("Language button template has no LanguageButton");
             continue;
         }
+        // Named by its code, so every button has a path of its own.
+        copy->SetName("Language " + language.LanguageCode);
         button->SetLanguage(language);
     }
     if (engine::SceneObject* first = container->Child(0)) first->SetAsLastSibling();

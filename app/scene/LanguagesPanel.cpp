@@ -8,7 +8,7 @@ void BuildLanguagesPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui)
     engine::SceneObject* panel = UiKit::AddPanel(canvas, "LanguagesPanel");
     ui._languagesPanel = panel;
     UiKit::AddHeader(panel, "Language");
-    auto* card = UiKit::AddCard(panel, {920, 1320}, {0, -20});
-    auto* content = UiKit::Place(card, "List", {0.5f, 0.5f}, {840, 1240});
+    auto* card = UiKit::AddCard(panel, {920, 920}, {0, 120});
+    auto* content = UiKit::Place(card, "List", {0.5f, 0.5f}, {840, 830});
     MultiLanguage::BuildLanguageList(content, Palette::PanelLight);
 }
