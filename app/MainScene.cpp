@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystems.h"
 #include "flow/GameManager.h"
+#include "flow/GamePresets.h"
 #include "localisation/MultiLanguageManager.h"
 #include "puzzle/SoundManager.h"
 #include "screens/UiManager.h"
@@ -62,6 +63,10 @@ void BuildMainScene(engine::Scene& scene) {
     // Before any text exists, so every label starts in the detected language.
     scene.CreateObject("MultiLanguageManager")->AddComponent<MultiLanguage::MultiLanguageManager>();
     BuildAudio(scene);
+    auto* presets = scene.CreateObject("GamePresets")->AddComponent<UITemplate::GamePresets>();
+    for (const char* pack : {"Easy", "Normal", "Hard", "Expert"}) {
+        if (auto group = UITemplate::LevelGroup::Load(std::string("LevelGroups/") + pack)) presets->Difficulties.push_back(*group);
+    }
 
     engine::SceneObject* canvas = scene.CreateObject("Canvas");
     auto* canvasComponent = canvas->AddComponent<engine::Canvas>();

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GamePlayController.h"
+#include "flow/GamePlayManager.h"
+#include "localisation/MultiLanguageText.h"
 #include "flow/SimpleGamePlayManager.h"
 #include "screens/ChangeStateButton.h"
 #include "screens/UiManager.h"
@@ -44,6 +46,36 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     manager->_incorrectText = mistakes;
     manager->HintButton = skip;
     skip->OnClick.Subscribe(manager, &UITemplate::SimpleGamePlayManager::Skip);
+
+    // The level pack's badge at the top right, and the hint paid in coins at the bottom left.
+    auto* pack = UiKit::Place(panel, "Pack", {1.0f, 1.0f}, {260, 110}, {-170, -330});
+    auto* packImage = UiKit::AddImage(pack, "button", engine::Color::White, 32);
+    packImage->SetRaycastTarget(false);
+    auto* levelBadge = UiKit::Place(pack, "Level", {0.0f, 0.5f}, {90, 90}, {55, 0});
+    auto* levelImage = UiKit::AddImage(levelBadge, "button_round", engine::Color::White);
+    levelImage->SetRaycastTarget(false);
+    auto* levelText = UiKit::AddValueLabel(levelBadge, "0", 44, Palette::Text, true);
+    auto* packName = UiKit::Fill(pack, "Name", 100, 10, 14, 10);
+    auto* packText = UiKit::AddLabel(packName, "Easy", 40, Palette::Text, true);
+
+    auto* hint = UiKit::AddButton(panel, "Hint", {0.0f, 0.0f}, {150, 150}, {110, 110},
+                                  {.Sprite = "button_round", .Color = Palette::Coin, .Icon = "icon_hint"});
+    auto* hintCost = UiKit::Place(&hint->GetSceneObject(), "Cost", {0.5f, 1.0f}, {120, 56}, {0, 20});
+    auto* hintCostText = UiKit::AddValueLabel(hintCost, "", 40, Palette::Coin, true);
+    auto* reward = UiKit::Place(panel, "Reward", {0.0f, 0.0f}, {150, 60}, {110, 220});
+    auto* rewardText = UiKit::AddValueLabel(reward, "", 36, Palette::TextMuted);
+    reward->SetActive(false);
+    auto* level = panel->AddComponent<UITemplate::GamePlayManager>();
+    level->_mainImageLevel = packImage;
+    level->_secondImageLevel = levelImage;
+    level->_textLevel = levelText;
+    level->_difficultyText = dynamic_cast<MultiLanguage::MultiLanguageText*>(packText);
+    level->_rewardCostText = rewardText;
+    level->_hintCostText = hintCostText;
+    level->_hintButton = hint;
+    level->_hintEnabledColor = Palette::Coin;
+    level->_hintDisabledColor = Palette::Grey;
+    hint->OnClick.Subscribe(level, &UITemplate::GamePlayManager::OnHint);
 
     auto* controller = panel->AddComponent<UITemplate::GamePlayController>();
     controller->_gameFieldTemplate = GameFieldTemplate();

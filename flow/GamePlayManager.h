@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class Image;
+class Selectable;
+class Text;
+} // namespace engine
+namespace MultiLanguage {
+class MultiLanguageText;
+}
+
+namespace UITemplate {
+
+// The game panel's level pack and level, the rewarded-video amount and the hint paid in coins.
+class GamePlayManager : public engine::Component {
+public:
+    engine::Image* _mainImageLevel = nullptr;
+    engine::Image* _secondImageLevel = nullptr;
+    engine::Text* _textLevel = nullptr;
+    MultiLanguage::MultiLanguageText* _difficultyText = nullptr;
+    engine::Text* _rewardCostText = nullptr;
+    engine::Text* _hintCostText = nullptr;
+    engine::Selectable* _hintButton = nullptr;
+    engine::Color _hintEnabledColor;
+    engine::Color _hintDisabledColor;
+
+    void OnHint();
+    void OnRestart();
+    void OnVideoRewarded();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void OnCoinChanged(int oldValue, int newValue);
+};
+
+} // namespace UITemplate

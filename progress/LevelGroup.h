@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+
+namespace UITemplate {
+
+// A level pack, authored as an asset; its progress lives in the key-value store under keys
+// made from its upper-cased name.
+struct LevelGroup {
+    std::string LevelGroupName = "Easy";
+    int TotalLevel = 50;
+    std::string ResourcesFolderPath = "Easy\\";
+    int StarXPReward = 1;
+    int NoOfHint = 4;
+    engine::Color MainColor{0, 0, 0, 0};
+    engine::Color SecondColor{0, 0, 0, 0};
+    std::string Emoji;
+
+    int CompletedLevel() const;
+    void SetCompletedLevel(int value) const;
+    float AverageCompletedTime() const;
+    void SetAverageCompletedTime(float value) const;
+
+    // Reads a pack asset ("LevelGroups/Easy"); missing members keep their defaults, a file that
+    // is not a JSON object gives none, each with a log line.
+    static std::optional<LevelGroup> Load(std::string_view resourcePath);
+
+private:
+    std::string StoreKey(std::string_view prefix) const;
+};
+
+} // namespace UITemplate
