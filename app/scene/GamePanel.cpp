@@ -41,6 +41,8 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
 
     auto* skip = UiKit::AddButton(panel, "Skip", {1.0f, 0.0f}, {150, 150}, {-110, 110},
                                   {.Sprite = "button_round", .Color = Palette::Secondary, .Icon = "icon_skip"});
+    // A new game starts below the skip price.
+    skip->SetInteractable(false);
     auto* manager = panel->AddComponent<UITemplate::SimpleGamePlayManager>();
     manager->_correctText = score;
     manager->_incorrectText = mistakes;
