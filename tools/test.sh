@@ -8,6 +8,7 @@ opts=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-sanitize"
   opts=(-DCMAKE_BUILD_TYPE=Debug -DTORSIGRID_SANITIZE=ON)
+  export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1"
 fi
 "$root/tools/build.sh" "$dir" "${opts[@]}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -24,6 +24,7 @@ Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTar
 Backend::~Backend() {
     if (_current == this) _current = _previous;
     if (_fonts && &FontProvider::Current() == _fonts.get()) FontProvider::SetCurrent(nullptr);
+    if (_scene) Device::SetScreenCapturer(nullptr);
     // Textures go before the renderer that owns them.
     _renderer.reset();
 }
@@ -46,6 +47,7 @@ void Backend::InstallInto(Scene& scene) {
     if (!_fonts) _fonts = std::make_unique<SdlFontProvider>();
     FontProvider::SetCurrent(_fonts.get());
     ApplyScreenSize();
+    Device::SetScreenCapturer([this](const std::string& path) { return Capture(path); });
     if (!_window) return;
     Device::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Write("Cannot open " + url + ": " + SDL_GetError());

@@ -55,7 +55,7 @@ void Canvas::Refresh() {
     t.SetLocalScale({scale, scale, scale});
 }
 
-float Canvas::EyeDistance() const { return _eyeDistance.value_or(2.0f * _screenSize.Y); }
+float Canvas::EyeDistance() const { return _eyeDistance.value_or(_screenSize.Y); }
 
 void Canvas::SetEyeDistance(float pixels) { _eyeDistance = std::max(pixels, 0.0f); }
 

@@ -34,8 +34,8 @@ public:
     // Makes the object's rectangle the screen, ScaleFactor() pixels per unit, bottom-left at (0, 0).
     void ApplyScreenSize(int width, int height);
 
-    // Distance of the eye from the screen in pixels: twice the screen height unless set; 0 means
-    // orthographic.
+    // Distance of the eye from the screen in pixels: the screen height unless set (the tumble then
+    // reads clearly as 3D); 0 means orthographic.
     float EyeDistance() const;
     void SetEyeDistance(float pixels);
     Projection GetProjection() const { return {_screenSize, EyeDistance()}; }

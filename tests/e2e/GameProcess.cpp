@@ -39,7 +39,7 @@ void GameProcess::ResetProcessState() {
     engine::Log::TakeNew();
 }
 
-GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline) {
+GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline, bool drawn) {
     ResetProcessState();
     Options options;
     options.Driver = true;
@@ -47,13 +47,18 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bo
     options.Offline = offline;
     options.DataDir = dataDir.string();
     _session = std::make_unique<GameSession>(options);
+    if (drawn) {
+        _backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
+        if (_backend) _backend->InstallInto(_session->GetScene());
+    }
     _driver = std::make_unique<Driver>(*_session);
-    RegisterAllCommands(*_driver, nullptr);
+    RegisterAllCommands(*_driver, _backend.get());
 }
 
 GameProcess::~GameProcess() {
     _driver.reset();
     _session.reset();
+    _backend.reset();
     ResetProcessState();
     engine::Device::Reset();
     engine::DataFolder::SetPath({});

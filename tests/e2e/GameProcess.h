@@ -7,6 +7,7 @@
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "engine/platform/Backend.h"
 
 // One run of the game as a fresh process would see it: the process-wide hubs start over, the
 // scene is built on the given data folder, and every driver command answers through Send.
@@ -14,7 +15,9 @@ class GameProcess {
 public:
     using Json = Driver::Json;
 
-    explicit GameProcess(const std::filesystem::path& dataDir, uint64_t seed = 7, bool offline = true);
+    // Drawn: with an offscreen renderer, for screenshots and the share sequence.
+    explicit GameProcess(const std::filesystem::path& dataDir, uint64_t seed = 7, bool offline = true,
+                         bool drawn = false);
     ~GameProcess();
 
     Json Send(const Json& command);
@@ -41,6 +44,7 @@ public:
 
 private:
     std::unique_ptr<GameSession> _session;
+    std::unique_ptr<engine::platform::Backend> _backend;
     std::unique_ptr<Driver> _driver;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -145,6 +146,34 @@ TEST_F(ScreensScenarioTest, EveryStateWithAPanelShowsIt) {
         EXPECT_EQ(GameState(), state);
         EXPECT_FALSE(game.State()["BlockChangeGameState"]) << state;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShareScenarioTest, TwoQuickPressesShareOneScreenshotWithTheStoreLinks) {
+    TempDataDir dir;
+    GameProcess game(dir.Path(), 7, true, true);
+    game.StartNewGame();
+    game.Spin();
+    for (int tap = 0; tap < 3; ++tap) game.TapWrongCell();
+    game.Run(2.0);
+    game.Ok({{"cmd", "links"}});
+    game.Click("Canvas/EndGamePanel/Card/Share");
+    game.Click("Canvas/EndGamePanel/Card/Share");
+    game.Run(1.0);
+    const Json links = game.Ok({{"cmd", "links"}});
+    ASSERT_EQ(links["shares"].size(), 1u) << links.dump();
+    const auto& info = UITemplate::Utilities::GetAppInfo();
+    EXPECT_EQ(links["shares"][0]["text"],
+              "AppStore: " + info.AppStoreShareLink() + "\nGooglePlay: " + info.PlayStoreShareLink());
+    const std::string file = links["shares"][0]["file"];
+    EXPECT_EQ(file, (dir.Path() / "screenshot.png").string());
+    std::ifstream png(file, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
 } // namespace

@@ -52,11 +52,11 @@ TEST(CanvasTest, PerspectiveDrawsDeeperPointsTowardsTheCentreAndTheRayUndoesIt) 
     Scene scene;
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->ApplyScreenSize(1000, 2000);
-    EXPECT_FLOAT_EQ(canvas->EyeDistance(), 4000.0f);
+    EXPECT_FLOAT_EQ(canvas->EyeDistance(), 2000.0f);
     const Projection perspective = canvas->GetProjection();
     EXPECT_EQ(perspective.WorldToScreen({100, 200, 0}), Vector2(100, 200));
     // At one eye distance behind the screen, halfway to the centre (500, 1000).
-    EXPECT_TRUE(Vector2::Approximately(perspective.WorldToScreen({100, 200, 4000}), {300, 600}, 1e-3f));
+    EXPECT_TRUE(Vector2::Approximately(perspective.WorldToScreen({100, 200, 2000}), {300, 600}, 1e-3f));
 
     canvas->SetEyeDistance(0.0f);
     const Projection flat = canvas->GetProjection();
