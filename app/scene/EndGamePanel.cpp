@@ -17,6 +17,8 @@ engine::Image* ScoreCircle(engine::SceneObject* parent, const char* name, const 
                            engine::Color color) {
     auto* circle = UiKit::Place(parent, name, {0.5f, 0.5f}, {340, 340}, {x, 0});
     UiKit::AddImage(circle, "circle", Palette::Background)->SetRaycastTarget(false);
+    auto* track = UiKit::Fill(circle, "Track");
+    UiKit::AddImage(track, "circle_ring", Palette::PanelLight)->SetRaycastTarget(false);
     auto* fill = UiKit::Fill(circle, "Fill");
     auto* image = UiKit::AddImage(fill, "circle_ring", color);
     image->SetType(engine::Image::Type::Filled);
