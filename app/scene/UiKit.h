@@ -33,9 +33,9 @@ engine::Text* AddValueLabel(engine::SceneObject* object, const std::string& valu
 
 struct ButtonLook {
     std::string Sprite = "button";
-    engine::Color Color;
-    std::string Icon;     // a sprite drawn on the button, if any
-    std::string TextId;   // a label, if any
+    engine::Color Color{};
+    std::string Icon{};   // a sprite drawn on the button, if any
+    std::string TextId{}; // a label, if any
     int TextSize = 52;
 };
 engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -78,13 +79,16 @@ void TextLayout::BreakLines(float maxWidth) {
     _lines.clear();
     size_t start = 0;
     float width = 0.0f;          // of the characters from start up to the current one
-    std::optional<size_t> wrapAt; // the latest place the line may end, as the next line's first index
-    std::optional<char32_t> previousInk;
+    // The latest place the line may end, as the next line's first index (none: SIZE_MAX), and the
+    // character drawn before this one (none: 0). Plain values: g++ 12 misreads optionals here.
+    constexpr size_t NoWrap = SIZE_MAX;
+    size_t wrapAt = NoWrap;
+    char32_t previousInk = 0;
     const auto endLine = [&](size_t end) {
         _lines.push_back({start, end, 0.0f, {}});
         start = end;
-        wrapAt.reset();
-        previousInk.reset();
+        wrapAt = NoWrap;
+        previousInk = 0;
     };
     for (size_t i = 0; i < _text.size(); ++i) {
         if (!Contributes(i)) continue;
@@ -99,14 +103,14 @@ void TextLayout::BreakLines(float maxWidth) {
             // Spaces hang past the edge rather than start a line.
             width += advance;
             wrapAt = i + 1;
-            previousInk.reset();
+            previousInk = 0;
             continue;
         }
-        if (previousInk && (CodePoints::BreaksAnywhere(*previousInk) || CodePoints::BreaksAnywhere(c)) &&
+        if (previousInk != 0 && (CodePoints::BreaksAnywhere(previousInk) || CodePoints::BreaksAnywhere(c)) &&
             !CodePoints::NoBreakBefore(c))
             wrapAt = i;
         if (width > 0.0f && width + advance > maxWidth) {
-            endLine(wrapAt && *wrapAt > start ? *wrapAt : i);
+            endLine(wrapAt != NoWrap && wrapAt > start ? wrapAt : i);
             width = 0.0f;
             for (size_t k = start; k < i; ++k) width += _chars[k].Advance;
         }
