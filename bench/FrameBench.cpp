@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Backend.h"
+
+namespace {
+
+Options BenchOptions() {
+    engine::Log::SetEchoToStderr(false);
+    Options options;
+    options.Driver = true;
+    options.Seed = 1;
+    options.Offline = true;
+    options.DataDir = (std::filesystem::temp_directory_path() / "torsigrid-bench").string();
+    return options;
+}
+
+// One frame of the whole scene on the home screen, logic and layout only.
+void BM_SceneFrame(benchmark::State& state) {
+    GameSession session(BenchOptions());
+    session.Step(1.0f / 60.0f);
+    for (auto _ : state) session.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_SceneFrame);
+
+// One frame drawn with the software renderer at the reference size and written as a PNG, as a
+// screenshot does.
+void BM_CapturedFrame(benchmark::State& state) {
+    GameSession session(BenchOptions());
+    auto backend = engine::platform::Backend::CreateOffscreen(1080, 1920);
+    if (!backend) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    backend->InstallInto(session.GetScene());
+    const auto file = std::filesystem::temp_directory_path() / "torsigrid-bench.png";
+    for (auto _ : state) {
+        session.Step(1.0f / 60.0f);
+        benchmark::DoNotOptimize(backend->Capture(file));
+    }
+}
+BENCHMARK(BM_CapturedFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
