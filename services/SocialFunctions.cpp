@@ -5,12 +5,9 @@ namespace UITemplate {
 // No games client is connected, so nobody can be signed in.
 bool SocialFunctions::IsLogined() { return false; }
 
-void SocialFunctions::SaveGame(const std::string& /*data*/) {
-    if (!IsLogined()) return;
-}
+// Nobody can be signed in until the game services are connected: nothing is sent or queued.
+void SocialFunctions::SaveGame(const std::string&) {}
 
-void SocialFunctions::ReportProgress(const std::string&, int64_t) {
-    // Nobody can be signed in until the game services land.
-}
+void SocialFunctions::ReportProgress(const std::string&, int64_t) {}
 
 } // namespace UITemplate

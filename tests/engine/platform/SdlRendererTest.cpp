@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -227,5 +232,62 @@ TEST(SdlRendererTest, TumbledGridOfSlicedCellsHasNoCracks) {
         }
         EXPECT_GT(inside, 16 * 1000);
         EXPECT_EQ(cracks, 0);
+    }
+}
+
+namespace {
+// A sprite whose top half is red and bottom half green, so its turn shows on the screen.
+class TwoHalvesSpriteTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() / ("torsigrid-halves-" + std::to_string(getpid()));
+        std::filesystem::create_directories(_folder / "Sprites");
+        std::ofstream(_folder / "Sprites" / "halves.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+            << R"(<rect width="64" height="32" fill="#FF0000"/><rect y="32" width="64" height="32" fill="#00FF00"/></svg>)";
+        _savedRoots = Resources::Roots();
+        Resources::SetRoots({_folder});
+    }
+    void TearDown() override {
+        Resources::SetRoots(_savedRoots);
+        std::filesystem::remove_all(_folder);
+    }
+
+private:
+    std::filesystem::path _folder;
+    std::vector<std::filesystem::path> _savedRoots;
+};
+} // namespace
+
+TEST_F(TwoHalvesSpriteTest, EveryCellOfATurnedGridShowsTheSameTurn) {
+    // The game's 5 x 5 board on the 1080 x 1920 reference, turned a quarter clockwise as a whole:
+    // each cell's top half must come out on its right, wherever the cell sits on the screen.
+    OffscreenScene scene(1080, 1920, {1080, 1920});
+    SceneObject* board = scene.Scene.CreateObject("Board", scene.Root);
+    board->GetTransform().Place(Vector2::Zero, {900, 900}, {540, 960});
+    auto* grid = board->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({170, 170});
+    grid->SetSpacing({10, 10});
+    grid->SetPadding({5, 5, 5, 5});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(5);
+    std::vector<Image*> cells;
+    for (int i = 0; i < 25; ++i) {
+        cells.push_back(scene.AddImage("Cell" + std::to_string(i), board, {}, {10, 10}, Color::White));
+        cells.back()->SetSprite("halves");
+    }
+    board->GetTransform().SetLocalEulerAngles({0, 0, 270});
+    scene.Render();
+    const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    for (const Image* cell : cells) {
+        const auto bounds = EventSystem::ScreenRect(cell->GetSceneObject());
+        ASSERT_TRUE(bounds);
+        // Window coordinates, y down; a quarter of the way in from either side.
+        const int x = static_cast<int>(bounds->Center().X), y = static_cast<int>(1920 - bounds->Center().Y);
+        const int quarter = static_cast<int>(bounds->Width / 4);
+        SCOPED_TRACE(testing::Message() << cell->GetSceneObject().Name() << " at " << x << ", " << y);
+        EXPECT_EQ(scene.Pixel(x + quarter, y), red);
+        EXPECT_EQ(scene.Pixel(x - quarter, y), green);
+        EXPECT_EQ(scene.Pixel(x, y - quarter), scene.Pixel(x, y + quarter)) << "top and bottom alike";
     }
 }
