@@ -4,7 +4,7 @@
 
 #include "app/Driver.h"
 #include "app/GameSession.h"
-#include "app/SceneInspector.h"
+#include "app/SceneReport.h"
 #include "engine/core/Device.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeyValueStore.h"
@@ -95,10 +95,10 @@ void RegisterEngineCommands(Driver& driver) {
         return Clock();
     });
     driver.Register("tree", [&driver](const Json&) {
-        return Json{{"objects", SceneInspector::Tree(driver.Session().GetScene())}};
+        return Json{{"objects", SceneReport::Tree(driver.Session().GetScene())}};
     });
     driver.Register("get", [&driver](const Json& request) {
-        return SceneInspector::Describe(RequireObject(driver, request));
+        return SceneReport::Describe(RequireObject(driver, request));
     });
     driver.Register("click", [&driver](const Json& request) {
         engine::SceneObject& object = RequireObject(driver, request);

@@ -1,7 +1,7 @@
 #include "app/FlowCommands.h"
 
 #include "app/Driver.h"
-#include "app/RecordInspector.h"
+#include "app/RecordReport.h"
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
 #include "localisation/MultiLanguageManager.h"
@@ -19,7 +19,7 @@ Json StateAnswer() {
                 {"BlockChangeGameState", GameManager::BlockChangeGameState()},
                 {"timeScale", engine::Time::TimeScale()},
                 {"CurrentLanguage", MultiLanguage::MultiLanguageManager::CurrentLanguage()}};
-    const Json record = RecordInspector::Describe();
+    const Json record = RecordReport::Describe();
     for (auto& [key, value] : record.items()) answer[key] = value;
     return answer;
 }

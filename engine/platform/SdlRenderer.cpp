@@ -1,6 +1,7 @@
 #include "engine/platform/SdlRenderer.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -51,11 +52,20 @@ void SdlRenderer::DrawObject(const SceneObject& object, const Projection& inheri
                 if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
                 const auto& triangles = _projector.Triangles(part, std::max(width, height));
                 if (triangles.empty()) continue;
-                SDL_RenderGeometry(_renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+                const int count = static_cast<int>(triangles.size());
+                SDL_RenderGeometry(_renderer, texture, triangles.data(), count, VertexOrder(triangles.size()), count);
             }
         }
     }
     for (const SceneObject* child : object.Children()) DrawObject(*child, projection, targetHeight);
+}
+
+const int* SdlRenderer::VertexOrder(size_t count) {
+    if (_vertexOrder.size() < count) {
+        _vertexOrder.resize(count);
+        std::iota(_vertexOrder.begin(), _vertexOrder.end(), 0);
+    }
+    return _vertexOrder.data();
 }
 
 } // namespace engine::platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include <SDL.h>
 
 #include "engine/platform/MeshProjector.h"
@@ -28,12 +31,20 @@ public:
 
 private:
     void DrawObject(const SceneObject& object, const Projection& projection, float targetHeight);
+    // Indices 0, 1, 2, ... for count vertices. Handed without indices, SDL's software renderer
+    // takes two triangles in a row that share an edge and fill an upright rectangle for a texture
+    // copy between the rectangle's corner texels, which can mirror the texture but not turn it: a
+    // quad turned a quarter came out flipped wherever its corners happened to round to exactly
+    // upright. With every vertex its own index, no two triangles share one, and every triangle is
+    // mapped as drawn.
+    const int* VertexOrder(size_t count);
 
     SDL_Renderer* _renderer;
     TextureCache _textures;
     // Kept between graphics and frames so that their buffers are reused.
     Mesh _mesh;
     MeshProjector _projector;
+    std::vector<int> _vertexOrder;
 };
 
 } // namespace engine::platform

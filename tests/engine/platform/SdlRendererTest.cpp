@@ -237,7 +237,7 @@ TEST(SdlRendererTest, TumbledGridOfSlicedCellsHasNoCracks) {
 
 namespace {
 // A sprite whose top half is red and bottom half green, so its turn shows on the screen.
-class TwoHalvesSpriteTest : public testing::Test {
+class SdlRendererTwoHalvesTest : public testing::Test {
 protected:
     void SetUp() override {
         _folder = std::filesystem::temp_directory_path() / ("torsigrid-halves-" + std::to_string(getpid()));
@@ -259,7 +259,7 @@ private:
 };
 } // namespace
 
-TEST_F(TwoHalvesSpriteTest, EveryCellOfATurnedGridShowsTheSameTurn) {
+TEST_F(SdlRendererTwoHalvesTest, EveryCellOfATurnedGridShowsTheSameTurn) {
     // The game's 5 x 5 board on the 1080 x 1920 reference, turned a quarter clockwise as a whole:
     // each cell's top half must come out on its right, wherever the cell sits on the screen.
     OffscreenScene scene(1080, 1920, {1080, 1920});
@@ -282,12 +282,12 @@ TEST_F(TwoHalvesSpriteTest, EveryCellOfATurnedGridShowsTheSameTurn) {
     for (const Image* cell : cells) {
         const auto bounds = EventSystem::ScreenRect(cell->GetSceneObject());
         ASSERT_TRUE(bounds);
-        // Window coordinates, y down; a quarter of the way in from either side.
+        // Window coordinates, y down; each quarter of the cell, a quarter of its side off the centre.
         const int x = static_cast<int>(bounds->Center().X), y = static_cast<int>(1920 - bounds->Center().Y);
         const int quarter = static_cast<int>(bounds->Width / 4);
         SCOPED_TRACE(testing::Message() << cell->GetSceneObject().Name() << " at " << x << ", " << y);
-        EXPECT_EQ(scene.Pixel(x + quarter, y), red);
-        EXPECT_EQ(scene.Pixel(x - quarter, y), green);
-        EXPECT_EQ(scene.Pixel(x, y - quarter), scene.Pixel(x, y + quarter)) << "top and bottom alike";
+        for (const int dx : {-quarter, quarter}) {
+            for (const int dy : {-quarter, quarter}) EXPECT_EQ(scene.Pixel(x + dx, y + dy), dx > 0 ? red : green) << dx << ", " << dy;
+        }
     }
 }

@@ -8,6 +8,6 @@ class SceneObject;
 
 // The driver's view of UI components: texts, colours, opacity, fills, interactable flags, toggles
 // and the screen rectangle.
-namespace UiInspector {
+namespace UiReport {
 void Describe(const engine::SceneObject& object, nlohmann::ordered_json& out);
 }

@@ -1,4 +1,4 @@
-#include "app/UiInspector.h"
+#include "app/UiReport.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-namespace UiInspector {
+namespace UiReport {
 
 void Describe(const engine::SceneObject& object, nlohmann::ordered_json& out) {
     if (const auto* graphic = object.GetComponent<engine::Graphic>()) out["color"] = graphic->GetColor().ToHex();
@@ -28,4 +28,4 @@ void Describe(const engine::SceneObject& object, nlohmann::ordered_json& out) {
     }
 }
 
-} // namespace UiInspector
+} // namespace UiReport

@@ -1,9 +1,9 @@
-#include "app/RecordInspector.h"
+#include "app/RecordReport.h"
 
 #include "progress/GameScoresJson.h"
 #include "progress/Scores.h"
 
-namespace RecordInspector {
+namespace RecordReport {
 
 nlohmann::ordered_json Describe() {
     const UITemplate::GameScores& record = UITemplate::Scores::Instance();
@@ -20,4 +20,4 @@ nlohmann::ordered_json Describe() {
     return out;
 }
 
-} // namespace RecordInspector
+} // namespace RecordReport

@@ -1,4 +1,4 @@
-#include "app/RecordInspector.h"
+#include "app/RecordReport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class RecordInspectorTest : public RecordFixture {};
+class RecordReportTest : public RecordFixture {};
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& json) {
     std::vector<std::string> keys;
@@ -17,10 +17,10 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& json) {
     return keys;
 }
 
-TEST_F(RecordInspectorTest, ShowsEveryMemberUnderItsOwnName) {
+TEST_F(RecordReportTest, ShowsEveryMemberUnderItsOwnName) {
     auto& record = UITemplate::Scores::Instance();
     record.SetCoin(65);
-    nlohmann::ordered_json described = RecordInspector::Describe();
+    nlohmann::ordered_json described = RecordReport::Describe();
     EXPECT_EQ(Keys(described),
               (std::vector<std::string>{"CurrentLevelIndex", "CurrentLevelGroupIndex", "Coin", "StarLevel",
                                         "CurrentStar", "TotalStar", "LastSpin", "LastSaveDate", "FromSave",
@@ -34,7 +34,7 @@ TEST_F(RecordInspectorTest, ShowsEveryMemberUnderItsOwnName) {
     play.TimeCRunning = 14.3f;
     play.SetCorrect(2);
     record.SetGamePlaySave(play);
-    described = RecordInspector::Describe();
+    described = RecordReport::Describe();
     EXPECT_EQ(described["GamePlaySave"]["Correct"], 2);
     EXPECT_EQ(described["GamePlaySave"].dump().find("\"TimeCRunning\":14.3,"), 1u);
 }

@@ -1,16 +1,16 @@
-#include "app/SceneInspector.h"
+#include "app/SceneReport.h"
 
 #include <cxxabi.h>
 
 #include <memory>
 #include <typeinfo>
 
-#include "app/UiInspector.h"
+#include "app/UiReport.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
-namespace SceneInspector {
+namespace SceneReport {
 
 namespace {
 
@@ -57,7 +57,7 @@ Json Describe(const engine::SceneObject& object) {
              {"components", ComponentNames(object)},
              {"localEulerAngles", Vector(transform.LocalEulerAngles())},
              {"eulerAngles", Vector(transform.EulerAngles())}};
-    UiInspector::Describe(object, out);
+    UiReport::Describe(object, out);
     return out;
 }
 
@@ -67,4 +67,4 @@ Json Tree(const engine::Scene& scene) {
     return objects;
 }
 
-} // namespace SceneInspector
+} // namespace SceneReport
