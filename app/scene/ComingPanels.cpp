@@ -29,5 +29,7 @@ void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         auto* card = UiKit::AddCard(panel, {900, 900}, {0, 60});
         auto* icon = UiKit::Place(card, "Icon", {0.5f, 0.5f}, {260, 260}, {0, 60});
         UiKit::AddImage(icon, p.Icon, Palette::PanelLight)->SetRaycastTarget(false);
+        auto* note = UiKit::Place(card, "Note", {0.5f, 0.5f}, {760, 100}, {0, -160});
+        UiKit::AddLabel(note, "Coming soon", 56, Palette::TextMuted);
     }
 }
