@@ -83,4 +83,6 @@ void BuildMainScene(engine::Scene& scene) {
     BuildComingPanels(canvas, *ui);
     BuildEndGamePanel(canvas, *ui);
     BuildPausePanel(canvas, *ui);
+    // Last: the sign-in prompt is drawn over whichever screen it interrupts.
+    BuildSignInPanel(canvas, *ui);
 }

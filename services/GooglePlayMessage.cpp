@@ -1,11 +1,99 @@
 #include "services/GooglePlayMessage.h"
 
+#include "audio/SoundManager.h"
+#include "engine/core/Device.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "flow/GameManager.h"
+#include "localisation/MultiLanguageManager.h"
+#include "localisation/MultiLanguageText.h"
+#include "services/SocialFunctions.h"
 
 namespace UITemplate {
 
-bool GooglePlayMessage::GooglePlayMessageShowed() {
-    return engine::KeyValueStore::Current().GetInt("GooglePlayMessageShowed", 0) == 1;
+namespace {
+
+constexpr const char* ShowedKey = "GooglePlayMessageShowed";
+constexpr const char* AllowedKey = "GooglePlayMessageAllowed";
+constexpr std::string_view Placeholder = "${Google Play}";
+
+const char* ServiceName() {
+    switch (engine::Device::Platform()) {
+    case engine::RuntimePlatform::Android: return "Google Play";
+    case engine::RuntimePlatform::IPhonePlayer: return "Game Center";
+    case engine::RuntimePlatform::Other: return "";
+    }
+    return "";
+}
+
+} // namespace
+
+bool GooglePlayMessage::GooglePlayMessageShowed() { return engine::KeyValueStore::Current().GetInt(ShowedKey, 0) == 1; }
+
+void GooglePlayMessage::SetGooglePlayMessageShowed(bool value) {
+    engine::KeyValueStore::Current().SetInt(ShowedKey, value ? 1 : 0);
+}
+
+bool GooglePlayMessage::GooglePlayMessageAllowed() { return engine::KeyValueStore::Current().GetInt(AllowedKey, 0) == 1; }
+
+void GooglePlayMessage::SetGooglePlayMessageAllowed(bool value) {
+    engine::KeyValueStore::Current().SetInt(AllowedKey, value ? 1 : 0);
+}
+
+std::string GooglePlayMessage::MessageText(bool answeredBefore) {
+    const std::string id = answeredBefore
+                               ? "To use this feature, your account must be connected to ${Google Play}."
+                               : "Connect the app to ${Google Play} to participate in the player rating and to be "
+                                 "able to continue the game on any device associated with your account.";
+    std::string text;
+    if (!MultiLanguage::MultiLanguageManager::GetTranslateString(id, text)) text = id;
+    for (size_t at = text.find(Placeholder); at != std::string::npos; at = text.find(Placeholder, at)) {
+        text.replace(at, Placeholder.size(), ServiceName());
+        at += std::char_traits<char>::length(ServiceName());
+    }
+    return text;
+}
+
+void GooglePlayMessage::OnCreate() { _canvasGroup = GetComponent<engine::CanvasGroup>(); }
+
+void GooglePlayMessage::Start() {
+    if (_multiLanguageText) _multiLanguageText->SetLiteralText(MessageText(GooglePlayMessageShowed()));
+}
+
+void GooglePlayMessage::OnEnable() { SoundManager::SetMute(true); }
+
+void GooglePlayMessage::OnDisable() { SoundManager::SetMute(false); }
+
+void GooglePlayMessage::ConnectToGooglePlay() {
+    if (_canvasGroup) _canvasGroup->SetAlpha(0.0f);
+    SetGooglePlayMessageShowed(true);
+    SetGooglePlayMessageAllowed(true);
+    SocialFunctions::ConnectWithSave();
+    if (GameManager::IsInternetAvailable()) {
+        StartSequence(WaitForSave());
+    } else {
+        if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
+        SoundManager::SetMute(false);
+    }
+}
+
+engine::Sequence GooglePlayMessage::WaitForSave() {
+    // The loader blocks screen changes while it exists; it comes with the mascot's animations.
+    engine::Ref<engine::SceneObject> loader(
+        engine::Templates::Find("Prefabs/Loader") ? engine::Templates::Instantiate("Prefabs/Loader", GetSceneObject().Parent())
+                                                  : nullptr);
+    while (!SocialFunctions::SaveLoaded()) co_await engine::WaitFrame{};
+    if (engine::SceneObject* live = loader.Get()) live->GetScene().DestroyImmediate(live);
+    GameManager::ToLastState();
+    SoundManager::SetMute(false);
+}
+
+void GooglePlayMessage::Decline() {
+    SetGooglePlayMessageAllowed(false);
+    SetGooglePlayMessageShowed(true);
 }
 
 } // namespace UITemplate

@@ -10,4 +10,9 @@ void SocialFunctions::SaveGame(const std::string&) {}
 
 void SocialFunctions::ReportProgress(const std::string&, int64_t) {}
 
+void SocialFunctions::ConnectWithSave() {}
+
+// Without a games client there is no cloud copy to wait for.
+bool SocialFunctions::SaveLoaded() { return true; }
+
 } // namespace UITemplate

@@ -20,7 +20,6 @@ void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         {"RatePanel", "Do you like the game?", "icon_rate", &UITemplate::UiManager::_ratePanel},
         {"LeaderBoardPanel", "Top 10", "icon_trophy", &UITemplate::UiManager::_leaderBoardPanel},
         {"LeaderBoardsPanel", "Leaderboards", "icon_leaderboard", &UITemplate::UiManager::_leaderBoardsPanel},
-        {"GamePlatformPanel", "Sign in", "icon_trophy", &UITemplate::UiManager::_gamePlatformPanel},
     };
     for (const auto& p : panels) {
         engine::SceneObject* panel = UiKit::AddPanel(canvas, p.Name);

@@ -14,5 +14,6 @@ void BuildPausePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildSettingsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildLanguagesPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildSignInPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 // The screens whose content comes later: a title, a back control and their transitions.
 void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui);
