@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Plays the start of a game in a real window under Xvfb: the home screen's New game button,
+# clicked with the mouse, must start a game whose record is saved.
+# Usage: window_smoke.sh path/to/torsigrid
+set -euo pipefail
+game="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+# The suite runs with the dummy video driver; this test needs the X11 one.
+export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+
+xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
+  "$0" --offline --data-dir "$1" --window 540x960 2>/dev/null &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --name Torsigrid | head -n 1)
+  sleep 2
+  # New game sits at (270, 697) in a 540x960 window: half the reference layout.
+  xdotool mousemove --window "$window" 270 697 click 1
+  sleep 3
+  kill "$pid"
+  wait "$pid" || true
+' "$game" "$data"
+
+answer=$(printf '{"cmd":"prefs"}\n' | "$game" --driver --data-dir "$data" 2>/dev/null)
+case "$answer" in
+  *'\"GamePlaySave\":{'*) echo "a game was started and saved" ;;
+  *) echo "no game was started: $answer" >&2; exit 1 ;;
+esac
