@@ -176,3 +176,30 @@ TEST_F(PuzzleScenarioTest, PausedGameContinuesInANewProcessWithItsTime) {
 }
 
 } // namespace
+
+namespace {
+
+// After a tumble about X or Y the cells are mirrored on screen; a tap at a lit cell's drawn place
+// must still find that cell.
+TEST(PuzzleTumbleTest, TapsFindTheLitCellsAfterAFlipAboutXOrY) {
+    TempDataDir dir;
+    GameProcess game(dir.Path(), 3);
+    game.StartNewGame();
+    bool flipped = false;
+    for (int grid = 0; grid < 12 && !flipped; ++grid) {
+        UITemplate::Scores::Instance().GamePlaySave()->SetCorrect(15);
+        game.Spin();
+        const Json puzzle = game.Puzzle();
+        const std::string kind = puzzle["rotationType"];
+        flipped = kind.find('X') != std::string::npos || kind.find('Y') != std::string::npos;
+        const int before = game.State()["GamePlaySave"]["Correct"];
+        game.SolveGrid();
+        if (!puzzle["_pResults"].empty())
+            EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], before + 1) << kind << " grid " << grid;
+        EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 0) << kind;
+        game.Run(1.2);
+    }
+    EXPECT_TRUE(flipped) << "no X or Y tumble was drawn";
+}
+
+} // namespace
