@@ -1,22 +1,17 @@
 #include "app/AudioCommands.h"
 
-#include <charconv>
+#include <string>
 
 #include "app/Driver.h"
 #include "engine/audio/AudioLog.h"
+#include "engine/math/FloatText.h"
 
 namespace {
 
 using Json = Driver::Json;
 
 // The shortest decimal that reads back as the float, so 0.7f answers 0.7 and not 0.699999988.
-double ShortestDecimal(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shortest = 0.0;
-    std::from_chars(text, end, shortest);
-    return shortest;
-}
+double ShortestDecimal(float value) { return std::stod(engine::ShortestFloatText(value)); }
 
 } // namespace
 

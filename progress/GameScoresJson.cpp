@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/FloatText.h"
 #include "progress/GameScores.h"
 #include "progress/JsonNode.h"
 
@@ -42,11 +43,9 @@ void AppendInt(std::string& out, int value) { out += std::to_string(value); }
 // The shortest text that reads back as the same float, always with a point or an exponent.
 void AppendFloat(std::string& out, float value) {
     assert(std::isfinite(value) && "JSON has no infinity or NaN");
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    const std::string_view written(text, end - text);
+    const std::string written = engine::ShortestFloatText(value);
     out += written;
-    if (written.find_first_of(".e") == std::string_view::npos) out += ".0";
+    if (written.find_first_of(".e") == std::string::npos) out += ".0";
 }
 
 // A number's whole text read as T; nothing when it does not fit in T.

@@ -1,8 +1,8 @@
 #include "engine/core/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/FloatText.h"
 
-#include <charconv>
 #include <climits>
 #include <ctime>
 #include <memory>
@@ -117,12 +117,6 @@ std::optional<std::string> MoveAside(const std::filesystem::path& path, std::err
         if (error) return std::nullopt;
     }
     return target;
-}
-
-std::string FloatText(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
 }
 
 } // namespace
@@ -389,7 +383,7 @@ std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
                 using Content = std::decay_t<decltype(content)>;
                 if constexpr (std::is_same_v<Content, std::string>) return content;
                 else if constexpr (std::is_same_v<Content, int>) return std::to_string(content);
-                else return FloatText(content);
+                else return ShortestFloatText(content);
             },
             *value);
         entries.push_back({std::move(key), TypeOf(*value), std::move(text)});
