@@ -149,7 +149,8 @@ engine::SceneObject* AddCard(engine::SceneObject* panel, engine::Vector2 size, e
 }
 
 void AddHeader(engine::SceneObject* panel, const std::string& titleId, bool withBack) {
-    auto* title = Place(panel, "Title", {0.5f, 1.0f}, {760, 140}, {0, -150});
+    // Clear of the back control on both sides, so a long title shrinks instead of running under it.
+    auto* title = Place(panel, "Title", {0.5f, 1.0f}, {680, 140}, {0, -150});
     AddLabel(title, titleId, 84, Palette::Text, true);
     if (!withBack) return;
     auto* back = AddButton(panel, "Back", {0.0f, 1.0f}, {130, 130}, {110, -150},
