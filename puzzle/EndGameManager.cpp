@@ -38,7 +38,6 @@ void EndGameManager::OnEnable() {
 void EndGameManager::ShowCircles(int score) { StartSequence(ScoreSequence(score)); }
 
 engine::Sequence EndGameManager::ScoreSequence(int score) {
-    auto& record = Scores::Instance();
     UITemplate::SocialFunctions::ReportProgress("Top 10", static_cast<int64_t>(score));
     UITemplate::SoundManager::SetMusicVolume(0.3f);
     for (engine::SceneObject* shown : {_scoreCircles, _restartButton, _storeButton, _shareButton}) {
@@ -46,13 +45,14 @@ engine::Sequence EndGameManager::ScoreSequence(int score) {
     }
     if (_rateButton) _rateButton->SetActive(false);
     if (_endGameText) {
-        const bool newBest = record.HasNewHighScore();
+        const bool newBest = Scores::Instance().HasNewHighScore();
         _endGameText->SetColor(newBest ? _victoryColor : _gameOverColor);
         _endGameText->SetTranslateId(newBest ? "New Best" : "Game Over");
     }
     co_await engine::WaitRealSeconds{0.1f};
 
-    const CircleFills fills = FillsFor(record.BestScore(), score);
+    // The record is looked up after each wait: a newer cloud copy may have replaced it.
+    const CircleFills fills = FillsFor(Scores::Instance().BestScore(), score);
     if (_recordScoreCircle) _recordScoreCircle->SetFillAmount(fills.Record);
     float elapsed = 0.0f;
     while (elapsed < CountUpSeconds) {
@@ -64,7 +64,7 @@ engine::Sequence EndGameManager::ScoreSequence(int score) {
         co_await engine::WaitFrame{};
     }
     UITemplate::SoundManager::SetMusicVolume(1.0f);
-    record.SetHasNewHighScore(false);
+    Scores::Instance().SetHasNewHighScore(false);
     if (_currentScoreText) _currentScoreText->SetText(std::to_string(score));
 }
 

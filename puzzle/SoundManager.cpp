@@ -3,10 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
-SoundManager* SoundManager::PublicInstance() {
+SoundManager* SoundManager::PublicInstance(const engine::Scene& scene) {
     if (SoundManager* registered = Instance()) return registered;
-    if (!engine::Scene::HasCurrent()) return nullptr;
-    for (engine::Component* component : engine::Scene::Current().ComponentsInSceneOrder()) {
+    for (engine::Component* component : scene.ComponentsInSceneOrder()) {
         auto* found = dynamic_cast<SoundManager*>(component);
         if (found && !found->IsDestroyed()) {
             Register(found);

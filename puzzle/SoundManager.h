@@ -7,7 +7,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class Scene;
+} // namespace engine
 
 // The puzzle's own clips, set by the scene. It plays nothing itself: the puzzle hands the clips
 // to the sound hub (UITemplate::SoundManager).
@@ -19,7 +20,7 @@ public:
     std::vector<const engine::AudioClip*> ListRightSounds;
 
     // The registered instance; without a live one, the first live one in the scene registers.
-    static SoundManager* PublicInstance();
+    static SoundManager* PublicInstance(const engine::Scene& scene);
     // A right clip drawn uniformly; null when the list is empty.
     const engine::AudioClip* GetRandomRightSound() const;
 

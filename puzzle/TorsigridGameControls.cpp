@@ -71,7 +71,7 @@ float TorsigridGameControls::CellSide(float width, float spacing, int itemsInRow
     return (width - spacing * static_cast<float>(itemsInRow - 1)) / static_cast<float>(itemsInRow);
 }
 
-QuandleGamePlaySave& TorsigridGameControls::Play() { return *Scores::Instance().GamePlaySave(); }
+QuandleGamePlaySave* TorsigridGameControls::CurrentPlay() { return Scores::Instance().GamePlaySave(); }
 
 void TorsigridGameControls::OnCreate() {
     UITemplate::GameEvents::OnRestartAction.Subscribe(this, &TorsigridGameControls::ResetGame);
@@ -105,12 +105,14 @@ void TorsigridGameControls::ResetGame() {
     _isCheckR = true;
     Snap(kUnturned);
     auto& record = Scores::Instance();
-    if (!Scores::HasSave() || !record.FromSave()) {
+    QuandleGamePlaySave* play = record.FromSave() ? record.GamePlaySave() : nullptr;
+    if (!play) {
         record.SetGamePlaySave(QuandleGamePlaySave{});
         record.SetHasNewHighScore(false);
+        play = record.GamePlaySave();
     }
     ShowMemorizePanel(true);
-    CountdownStep();
+    CountdownStep(*play);
     numberOfRotation = 2;
     _endRotation = false;
     _isCheckCorrect = false;
@@ -118,21 +120,22 @@ void TorsigridGameControls::ResetGame() {
 }
 
 void TorsigridGameControls::Update() {
-    if (!_startGame) return;
-    GridStep();
+    // Without a play record there is no game to run: the end-of-game screen dropped it.
+    QuandleGamePlaySave* play = CurrentPlay();
+    if (!_startGame || !play) return;
+    GridStep(*play);
     if (_isCheckCorrect) {
-        CheckTaps();
-        CountdownStep();
+        CheckTaps(*play);
+        CountdownStep(*play);
     }
-    if (_isStartRotation) SpinStep();
+    if (_isStartRotation) SpinStep(*play);
 }
 
-void TorsigridGameControls::GridStep() {
+void TorsigridGameControls::GridStep(QuandleGamePlaySave& play) {
     if (!_change) return;
-    auto& play = Play();
     if (timeCChange >= 1) {
         play.TotalItem = play.NumberItemInRow * play.NumberItemInRow;
-        BuildGrid();
+        BuildGrid(play);
         _change = false;
         --timeCChange;
     } else {
@@ -143,13 +146,12 @@ void TorsigridGameControls::GridStep() {
     Scores::Save();
 }
 
-void TorsigridGameControls::BuildGrid() {
+void TorsigridGameControls::BuildGrid(const QuandleGamePlaySave& play) {
     auto& gridObject = gridLayout->GetSceneObject();
     auto& scene = gridObject.GetScene();
     const auto oldCells = gridObject.Children();
     for (engine::SceneObject* cell : oldCells) scene.DestroyImmediate(cell);
     _pResults.clear();
-    const auto& play = Play();
     const float side = CellSide(gridWidth, itemSpacing, play.NumberItemInRow);
     gridLayout->SetCellSize({side, side});
     _numberResult = engine::Random::Range(2, _maxNumberResult + 1);
@@ -176,8 +178,8 @@ void TorsigridGameControls::ShowMemorizePanel(bool shown) {
     if (_bottomButtons) _bottomButtons->SetAlpha(shown ? 0.0f : 1.0f);
 }
 
-void TorsigridGameControls::SpinStep() {
-    const Difficulty difficulty = DifficultyFor(Play().Correct());
+void TorsigridGameControls::SpinStep(const QuandleGamePlaySave& play) {
+    const Difficulty difficulty = DifficultyFor(play.Correct());
     numberOfRotation = difficulty.NumberOfRotation;
     _maxNumberResult = difficulty.MaxNumberResult;
     for (int index : _pResults) {
@@ -220,9 +222,8 @@ ItemClick* TorsigridGameControls::Cell(int index) const {
     return child ? child->GetComponent<ItemClick>() : nullptr;
 }
 
-void TorsigridGameControls::CheckTaps() {
-    auto& play = Play();
-    auto* clips = SoundManager::PublicInstance();
+void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
+    auto* clips = SoundManager::PublicInstance(GetSceneObject().GetScene());
     if (ItemClick::CheckOk) {
         const int index = ItemClick::ObjIndex;
         ItemClick::CheckOk = false;
@@ -247,9 +248,8 @@ void TorsigridGameControls::CheckTaps() {
     }
 }
 
-void TorsigridGameControls::CountdownStep() {
+void TorsigridGameControls::CountdownStep(QuandleGamePlaySave& play) {
     if (StopTimer) return;
-    auto& play = Play();
     if (play.TimeCRunning <= 0.0f) {
         EndGame();
     } else {
@@ -283,7 +283,8 @@ engine::Sequence TorsigridGameControls::TurnTransition() {
     DisableAll();
     co_await engine::WaitRealSeconds{0.5f};
     _change = true;
-    Play().TimeCRunning = _timeRunning;
+    // Looked up again after the waits: the record may have been dropped meanwhile.
+    if (QuandleGamePlaySave* play = CurrentPlay()) play->TimeCRunning = _timeRunning;
     timeR = 1.0f;
     _isPermanent = true;
     _isCheckR = true;

@@ -84,17 +84,18 @@ private:
     void OnSkip() { StartTurnTransition(); }
     void OnGameStateChanged(GameState oldState, GameState newState);
 
-    void GridStep();
-    void BuildGrid();
+    void GridStep(QuandleGamePlaySave& play);
+    void BuildGrid(const QuandleGamePlaySave& play);
     void ShowMemorizePanel(bool shown);
-    void SpinStep();
+    void SpinStep(const QuandleGamePlaySave& play);
     void Rotate(engine::Vector3 spin, float speed);
     void Snap(engine::Vector3 eulerAngles);
-    void CheckTaps();
-    void CountdownStep();
+    void CheckTaps(QuandleGamePlaySave& play);
+    void CountdownStep(QuandleGamePlaySave& play);
     void DisableAll();
     class ItemClick* Cell(int index) const;
-    static QuandleGamePlaySave& Play();
+    // The play record, or null once the end-of-game screen has dropped it.
+    static QuandleGamePlaySave* CurrentPlay();
 
     float gridWidth = 0.0f;
     float itemSpacing = 6.0f;

@@ -9,6 +9,20 @@
 
 namespace UITemplate {
 
+namespace {
+
+// Holds the state-change block for a transition and lets go however the transition ends: at its
+// last step, or when its sequence is stopped because the manager was switched off or destroyed.
+class ChangeBlock {
+public:
+    ChangeBlock() { GameManager::SetBlockChangeGameState(true); }
+    ChangeBlock(const ChangeBlock&) = delete;
+    ChangeBlock& operator=(const ChangeBlock&) = delete;
+    ~ChangeBlock() { GameManager::SetBlockChangeGameState(false); }
+};
+
+} // namespace
+
 engine::SceneObject* UiManager::PanelOf(GameState state) const {
     switch (state) {
     case GameState::None: return nullptr;
@@ -50,7 +64,8 @@ void UiManager::OnGameStateChanged(GameState lastState, GameState newState) {
     StartSequence(Transition(lastState, newState));
 }
 
-engine::Sequence UiManager::WaitForPanel(engine::SceneObject* panel) {
+engine::Sequence UiManager::WaitForPanel(engine::Ref<engine::SceneObject> panel) {
+    if (!panel) co_return;
     engine::Ref<engine::Animator> animator(panel->GetComponent<engine::Animator>());
     if (!animator) co_return;
     // Checked from the frame after the trigger, until the animation has played through once.
@@ -60,19 +75,20 @@ engine::Sequence UiManager::WaitForPanel(engine::SceneObject* panel) {
 }
 
 engine::Sequence UiManager::Transition(GameState lastState, GameState newState) {
-    GameManager::SetBlockChangeGameState(true);
+    // Also a change to a state without a panel ends unblocked, or every later request would be lost.
+    const ChangeBlock block;
     // The settings panel stays underneath the rate and language screens.
     const bool keepSettings =
         lastState == GameState::Settings && (newState == GameState::Rate || newState == GameState::Languages);
-    engine::SceneObject* outgoing = keepSettings ? nullptr : PanelOf(lastState);
+    const engine::Ref<engine::SceneObject> outgoing(keepSettings ? nullptr : PanelOf(lastState));
     // The sign-in prompt is shown over whatever was on screen.
     if (outgoing && newState != GameState::GamePlatformMessage) {
         if (auto* animator = outgoing->GetComponent<engine::Animator>()) animator->SetTrigger("hide");
         auto hidden = WaitForPanel(outgoing);
         co_await hidden;
-        outgoing->SetActive(false);
+        if (outgoing) outgoing->SetActive(false);
     }
-    engine::SceneObject* incoming = PanelOf(newState);
+    const engine::Ref<engine::SceneObject> incoming(PanelOf(newState));
     const char* trigger = "show";
     if (newState == GameState::Home) {
         engine::Time::SetTimeScale(1.0f);
@@ -87,8 +103,6 @@ engine::Sequence UiManager::Transition(GameState lastState, GameState newState) 
         auto shown = WaitForPanel(incoming);
         co_await shown;
     }
-    // Also a change to a state without a panel ends unblocked, or every later request would be lost.
-    GameManager::SetBlockChangeGameState(false);
 }
 
 } // namespace UITemplate

@@ -43,7 +43,7 @@ protected:
 private:
     void OnGameStateChanged(GameState lastState, GameState newState);
     engine::Sequence Transition(GameState lastState, GameState newState);
-    static engine::Sequence WaitForPanel(engine::SceneObject* panel);
+    static engine::Sequence WaitForPanel(engine::Ref<engine::SceneObject> panel);
 };
 
 } // namespace UITemplate

@@ -26,7 +26,7 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
 }
 } // namespace
 
-Scene::Scene() : _previous(_current) { _current = this; }
+Scene::Scene() = default;
 
 Scene::~Scene() {
     // Components unsubscribe from the static hubs in their destroy callbacks: run them all.
@@ -35,12 +35,6 @@ Scene::~Scene() {
     _sequences.Clear();
     _graveyard.clear();
     _componentGraveyard.clear();
-    if (_current == this) _current = _previous;
-}
-
-Scene& Scene::Current() {
-    assert(_current && "no scene exists");
-    return *_current;
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {

@@ -28,10 +28,6 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
-    // The scene that was created last and still exists.
-    static Scene& Current();
-    static bool HasCurrent() { return _current != nullptr; }
-
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
     std::vector<SceneObject*> Roots() const;
     SceneObject* Find(std::string_view path) const;
@@ -82,9 +78,6 @@ private:
     void FlushCreations();
     void RunSystems(FramePhase phase);
     void RunPendingDestroys();
-
-    static inline Scene* _current = nullptr;
-    Scene* _previous = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> _ownedRoots;
     std::vector<SceneObject*> _rootOrder;

@@ -1,6 +1,9 @@
 #include "engine/core/Templates.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -20,7 +23,9 @@ SceneObject* Templates::Instantiate(const std::string& path, SceneObject* parent
         Log::Write("Template not found: " + path);
         return nullptr;
     }
-    return Scene::Current().Instantiate(*builder, parent);
+    assert(parent && "a template copy needs a parent to know its scene");
+    if (!parent) return nullptr;
+    return parent->GetScene().Instantiate(*builder, parent);
 }
 
 } // namespace engine

@@ -12,8 +12,9 @@ class Templates {
 public:
     static void Register(const std::string& path, Template builder) { Registry()[path] = std::move(builder); }
     static const Template* Find(const std::string& path);
-    // A copy of the template under the parent, or null (with a log line) for an unknown path.
-    static SceneObject* Instantiate(const std::string& path, SceneObject* parent = nullptr);
+    // A copy of the template under the parent, in the parent's scene, or null (with a log line)
+    // for an unknown path.
+    static SceneObject* Instantiate(const std::string& path, SceneObject* parent);
 
 private:
     static std::map<std::string, Template>& Registry();

@@ -194,8 +194,9 @@ TEST(PuzzleTumbleTest, TapsFindTheLitCellsAfterAFlipAboutXOrY) {
         flipped = kind.find('X') != std::string::npos || kind.find('Y') != std::string::npos;
         const int before = game.State()["GamePlaySave"]["Correct"];
         game.SolveGrid();
-        if (!puzzle["_pResults"].empty())
+        if (!puzzle["_pResults"].empty()) {
             EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], before + 1) << kind << " grid " << grid;
+        }
         EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 0) << kind;
         game.Run(1.2);
     }

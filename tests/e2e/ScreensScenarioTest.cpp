@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "progress/Scores.h"
 #include "puzzle/TorsigridGameControls.h"
+#include "screens/UiManager.h"
 #include "services/Utilities.h"
 #include "tests/e2e/GameProcess.h"
 
@@ -68,6 +69,31 @@ TEST_F(ScreensScenarioTest, BackKeyDuringATransitionChangesNothing) {
     game.Ok({{"cmd", "key"}, {"key", "escape"}});
     game.Run(1.0);
     EXPECT_EQ(GameState(), "Home");
+}
+
+TEST_F(ScreensScenarioTest, PanelManagerSwitchedOffMidTransitionLetsGoOfTheBlock) {
+    game.Run(1.0);
+    game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
+    game.Frames(2);
+    ASSERT_TRUE(game.State()["BlockChangeGameState"]);
+    auto* ui = game.Scene().Find("Canvas")->GetComponent<UITemplate::UiManager>();
+    ui->SetEnabled(false);
+    ui->SetEnabled(true);
+    EXPECT_FALSE(game.State()["BlockChangeGameState"]);
+    Goto("Home");
+    EXPECT_EQ(GameState(), "Home");
+    EXPECT_TRUE(Active("Canvas/HomePanel"));
+}
+
+TEST_F(ScreensScenarioTest, PuzzleWithoutAPlayRecordWaitsInsteadOfFailing) {
+    game.StartNewGame();
+    game.Spin();
+    game.SolveGrid();
+    // Dropped while the turn transition waits, as the end-of-game screen drops it.
+    UITemplate::Scores::Instance().ClearSave();
+    game.Run(2.0);
+    EXPECT_EQ(GameState(), "GamePlay");
+    EXPECT_TRUE(game.State()["GamePlaySave"].is_null());
 }
 
 TEST_F(ScreensScenarioTest, PauseSkipIsUsableFromTheSkipPrice) {

@@ -34,7 +34,7 @@ TEST(GameSoundManagerTest, SecondHolderRemovesItsOwnObject) {
     secondObject->AddComponent<SoundManager>();
     scene.Tick(0.016f);
     EXPECT_EQ(scene.Find("Second"), nullptr);
-    EXPECT_EQ(SoundManager::PublicInstance(), first);
+    EXPECT_EQ(SoundManager::PublicInstance(scene), first);
     EXPECT_TRUE(first->GetSceneObject().SurvivesSceneLoads());
 }
 
@@ -48,10 +48,10 @@ TEST(GameSoundManagerTest, WithoutALiveInstanceTheFirstHolderInTheSceneRegisters
     auto* later = waiting->AddComponent<SoundManager>();
     scene.DestroyImmediate(firstObject);
 
-    EXPECT_EQ(SoundManager::PublicInstance(), later);
+    EXPECT_EQ(SoundManager::PublicInstance(scene), later);
     EXPECT_TRUE(waiting->SurvivesSceneLoads());
     waiting->SetActive(true);
-    EXPECT_EQ(SoundManager::PublicInstance(), later);
+    EXPECT_EQ(SoundManager::PublicInstance(scene), later);
     EXPECT_NE(scene.Find("Waiting"), nullptr);
 }
 
