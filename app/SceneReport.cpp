@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace SceneReport {
 
@@ -58,6 +59,7 @@ Json Describe(const engine::SceneObject& object) {
              {"localEulerAngles", Vector(transform.LocalEulerAngles())},
              {"eulerAngles", Vector(transform.EulerAngles())}};
     UiReport::Describe(object, out);
+    if (const auto* particles = object.GetComponent<engine::ParticleSystem>()) out["particleCount"] = particles->ParticleCount();
     return out;
 }
 
