@@ -27,6 +27,7 @@ TorsigridGameControls* FindControls(engine::Scene& scene) {
 
 const char* LookOf(const ItemClick& cell) {
     if (cell._active) return "lit";
+    if (cell.IsHinted()) return "hint";
     if (!cell._image) return "grey";
     const auto wrong = UITemplate::ColorsPreset::GetColorByNameShade(UITemplate::ColorName::Red,
                                                                      UITemplate::ColorShade::Normal);

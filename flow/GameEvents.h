@@ -5,7 +5,7 @@
 namespace UITemplate {
 
 // The player's game actions, from the buttons that raise them to the components that act.
-// Only restart and skip take listeners from outside; the other three reach nobody.
+// Restart, skip and hint take listeners from outside; continue and next level reach nobody.
 class GameEvents {
 public:
     static void ContinueAction() { OnContinueAction.Raise(); }
@@ -16,13 +16,14 @@ public:
 
     static inline engine::Event<> OnRestartAction{engine::Event<>::WithNoOpListener{}};
     static inline engine::Event<> OnSkipAction{engine::Event<>::WithNoOpListener{}};
+    // Raised after the hint's coins are paid; the puzzle shows a cell still to find.
+    static inline engine::Event<> OnHintAction{engine::Event<>::WithNoOpListener{}};
 
     static void ResetForTests();
 
 private:
     static inline engine::Event<> OnContinueAction{engine::Event<>::WithNoOpListener{}};
     static inline engine::Event<> OnNextLevelAction{engine::Event<>::WithNoOpListener{}};
-    static inline engine::Event<> OnHintAction{engine::Event<>::WithNoOpListener{}};
 };
 
 } // namespace UITemplate

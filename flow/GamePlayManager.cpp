@@ -10,14 +10,19 @@
 #include "flow/GamePresets.h"
 #include "localisation/MultiLanguageText.h"
 #include "progress/Scores.h"
+#include "puzzle/TorsigridGameControls.h"
 #include "services/Utilities.h"
 
 namespace UITemplate {
 
-void GamePlayManager::OnCreate() { Scores::Instance().OnCoinChanged.Subscribe(this, &GamePlayManager::OnCoinChanged); }
+void GamePlayManager::OnCreate() {
+    Scores::Instance().OnCoinChanged.Subscribe(this, &GamePlayManager::OnCoinChanged);
+    TorsigridGameControls::OnHintAvailableChanged.Subscribe(this, &GamePlayManager::OnHintAvailableChanged);
+}
 
 void GamePlayManager::OnDestroy() {
     Scores::Instance().OnCoinChanged.Unsubscribe(this, &GamePlayManager::OnCoinChanged);
+    TorsigridGameControls::OnHintAvailableChanged.Unsubscribe(this, &GamePlayManager::OnHintAvailableChanged);
 }
 
 void GamePlayManager::OnEnable() {
@@ -35,16 +40,23 @@ void GamePlayManager::OnEnable() {
 
 void GamePlayManager::OnCoinChanged(int, int newValue) {
     if (!_hintButton) return;
-    const bool affordable = newValue >= Utilities::GetAppInfo().NumCoinForHint;
-    _hintButton->SetInteractable(affordable);
+    // A hint is sold only when it can show a cell: affordable, and during recall.
+    const bool usable = _hintAvailable && newValue >= Utilities::GetAppInfo().NumCoinForHint;
+    _hintButton->SetInteractable(usable);
     if (auto* image = _hintButton->GetComponent<engine::Graphic>())
-        image->SetColor(affordable ? _hintEnabledColor : _hintDisabledColor);
+        image->SetColor(usable ? _hintEnabledColor : _hintDisabledColor);
+}
+
+void GamePlayManager::OnHintAvailableChanged(bool available) {
+    _hintAvailable = available;
+    const int coin = Scores::Instance().Coin();
+    OnCoinChanged(coin, coin);
 }
 
 void GamePlayManager::OnHint() {
     auto& record = Scores::Instance();
     const int price = Utilities::GetAppInfo().NumCoinForHint;
-    if (record.Coin() < price) return;
+    if (!_hintAvailable || record.Coin() < price) return;
     record.SetCoin(record.Coin() - price);
     GameEvents::HintAction();
 }

@@ -14,7 +14,8 @@ class MultiLanguageText;
 
 namespace UITemplate {
 
-// The game panel's level pack and level, the rewarded-video amount and the hint paid in coins.
+// The game panel's level pack and level, the rewarded-video amount and the hint paid in coins,
+// sold only while the puzzle has a cell to show.
 class GamePlayManager : public engine::Component {
 public:
     engine::Image* _mainImageLevel = nullptr;
@@ -38,6 +39,9 @@ protected:
 
 private:
     void OnCoinChanged(int oldValue, int newValue);
+    void OnHintAvailableChanged(bool available);
+
+    bool _hintAvailable = false;
 };
 
 } // namespace UITemplate

@@ -177,7 +177,12 @@ const Member<GameScores> RecordMembers[] = {
     {"GamePlaySave", ValueType::PlayRecord, WritePlayRecord, ApplyPlayRecord},
     {"BestScore", ValueType::Integer,
      [](const GameScores& record, std::string& out) { AppendInt(out, record.BestScore()); },
-     [](GameScores& record, const JsonNode& value) { record.SetBestScore(*Integer(value)); }},
+     // A stored best is not a new one: loading keeps the stored flag, whichever member comes first.
+     [](GameScores& record, const JsonNode& value) {
+         const bool stored = record.HasNewHighScore();
+         record.SetBestScore(*Integer(value));
+         record.SetHasNewHighScore(stored);
+     }},
     {"Language", ValueType::String,
      [](const GameScores& record, std::string& out) { AppendString(out, record.Language()); },
      [](GameScores& record, const JsonNode& value) { record.SetLanguage(value.Text); }},

@@ -9,6 +9,8 @@ using UITemplate::Scores;
 
 void HighScoreController::OnEnable() {
     Scores::Instance().BestScoreChanged.Subscribe(this, &HighScoreController::OnBestScoreChanged);
+    // The best score may have risen while the label was switched off.
+    OnBestScoreChanged();
 }
 
 void HighScoreController::OnDisable() {

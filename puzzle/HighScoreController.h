@@ -6,7 +6,7 @@ namespace engine {
 class Text;
 }
 
-// A label that shows the best score each time it changes (not when it is first enabled).
+// A label that shows the best score whenever it is switched on and each time it changes.
 class HighScoreController : public engine::Component {
 public:
     // The label to write, set by the scene.

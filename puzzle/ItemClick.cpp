@@ -29,29 +29,37 @@ void ItemClick::ShowUpright(engine::SceneObject* picture, bool shown) {
     if (shown) picture->GetTransform().SetRotation(engine::Quaternion::Identity);
 }
 
-void ItemClick::SetActive() {
-    _active = true;
-    if (_image) _image->SetColor(ColorsPreset::GetColorByNameShade(ColorName::Green, ColorShade::Normal));
-    ShowUpright(_ghost, true);
-    ShowUpright(_shadow, true);
-}
+void ItemClick::SetActive() { Show(Look::Lit); }
 
-void ItemClick::SetDisable() {
-    _active = false;
-    if (_image) _image->SetColor(ColorsPreset::GetColorByNameShade(ColorName::Gray, ColorShade::Light));
-    ShowUpright(_ghost, false);
-    ShowUpright(_shadow, false);
-}
+void ItemClick::SetDisable() { Show(Look::Grey); }
 
-void ItemClick::SetWrong() {
-    _active = false;
-    if (_image) _image->SetColor(ColorsPreset::GetColorByNameShade(ColorName::Red, ColorShade::Normal));
-    ShowUpright(_ghost, false);
-    ShowUpright(_shadow, true);
+void ItemClick::SetWrong() { Show(Look::Wrong); }
+
+void ItemClick::SetHint() { Show(Look::Hint); }
+
+void ItemClick::Show(Look look) {
+    struct Style {
+        ColorName Name;
+        ColorShade Shade;
+        bool Ghost;
+        bool Shadow;
+    };
+    static constexpr Style kStyles[] = {
+        {ColorName::Green, ColorShade::Normal, true, true}, // lit
+        {ColorName::Gray, ColorShade::Light, false, false}, // grey
+        {ColorName::Red, ColorShade::Normal, false, true},  // wrong
+        {ColorName::Green, ColorShade::Normal, true, true}, // hint
+    };
+    const Style& style = kStyles[static_cast<int>(look)];
+    _look = look;
+    _active = look == Look::Lit;
+    if (_image) _image->SetColor(ColorsPreset::GetColorByNameShade(style.Name, style.Shade));
+    ShowUpright(_ghost, style.Ghost);
+    ShowUpright(_shadow, style.Shadow);
 }
 
 void ItemClick::OnPress() {
-    if (_active) return;
+    if (_active || _look == Look::Wrong) return;
     ObjIndex = GetSceneObject().SiblingIndex();
     CheckOk = true;
 }

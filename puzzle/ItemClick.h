@@ -23,6 +23,9 @@ public:
     void SetActive();
     void SetDisable();
     void SetWrong();
+    // A cell still to find, shown by a paid hint: lit like a found cell, but still pressable.
+    void SetHint();
+    bool IsHinted() const { return _look == Look::Hint; }
 
     static void ResetForTests();
 
@@ -35,4 +38,10 @@ private:
     void OnRelease();
     // Pictures on the cell face the player the normal way up, however the grid has turned.
     static void ShowUpright(engine::SceneObject* picture, bool shown);
+
+    // A wrong cell, like a lit one, ignores further presses in its turn.
+    enum class Look { Lit, Grey, Wrong, Hint };
+    void Show(Look look);
+
+    Look _look = Look::Grey;
 };

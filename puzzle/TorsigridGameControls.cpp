@@ -76,12 +76,14 @@ QuandleGamePlaySave* TorsigridGameControls::CurrentPlay() { return Scores::Insta
 void TorsigridGameControls::OnCreate() {
     UITemplate::GameEvents::OnRestartAction.Subscribe(this, &TorsigridGameControls::ResetGame);
     UITemplate::GameEvents::OnSkipAction.Subscribe(this, &TorsigridGameControls::OnSkip);
+    UITemplate::GameEvents::OnHintAction.Subscribe(this, &TorsigridGameControls::OnHint);
     GameManager::OnGameStateChanged.Subscribe(this, &TorsigridGameControls::OnGameStateChanged);
 }
 
 void TorsigridGameControls::OnDestroy() {
     UITemplate::GameEvents::OnRestartAction.Unsubscribe(this, &TorsigridGameControls::ResetGame);
     UITemplate::GameEvents::OnSkipAction.Unsubscribe(this, &TorsigridGameControls::OnSkip);
+    UITemplate::GameEvents::OnHintAction.Unsubscribe(this, &TorsigridGameControls::OnHint);
     GameManager::OnGameStateChanged.Unsubscribe(this, &TorsigridGameControls::OnGameStateChanged);
 }
 
@@ -95,6 +97,7 @@ engine::Sequence TorsigridGameControls::StartUp() {
 }
 
 void TorsigridGameControls::ResetGame() {
+    StopHint();
     Snap(kUnturned);
     timeChange = 5;
     timeCChange = 5;
@@ -103,6 +106,7 @@ void TorsigridGameControls::ResetGame() {
     timeR = 1.0f;
     _isPermanent = true;
     _isCheckR = true;
+    _transitionPending = false;
     Snap(kUnturned);
     auto& record = Scores::Instance();
     QuandleGamePlaySave* play = record.FromSave() ? record.GamePlaySave() : nullptr;
@@ -110,6 +114,9 @@ void TorsigridGameControls::ResetGame() {
         record.SetGamePlaySave(QuandleGamePlaySave{});
         record.SetHasNewHighScore(false);
         play = record.GamePlaySave();
+        // The counters read the current record when it changes, and a new record is a change.
+        QuandleGamePlaySave::OnCorrectChanged.Raise();
+        QuandleGamePlaySave::OnIncorrectChanged.Raise();
     }
     ShowMemorizePanel(true);
     CountdownStep(*play);
@@ -117,6 +124,7 @@ void TorsigridGameControls::ResetGame() {
     _endRotation = false;
     _isCheckCorrect = false;
     _maxNumberResult = 3;
+    RefreshHintAvailable();
 }
 
 void TorsigridGameControls::Update() {
@@ -154,7 +162,8 @@ void TorsigridGameControls::BuildGrid(const QuandleGamePlaySave& play) {
     _pResults.clear();
     const float side = CellSide(gridWidth, itemSpacing, play.NumberItemInRow);
     gridLayout->SetCellSize({side, side});
-    _numberResult = engine::Random::Range(2, _maxNumberResult + 1);
+    const LitDraw draw = DrawLitCells(play.TotalItem, _maxNumberResult);
+    _numberResult = draw.NumberResult;
     for (int i = 0; i < play.TotalItem; ++i) {
         engine::SceneObject* cell = scene.Instantiate(colorObj, &gridObject);
         if (!cell) continue;
@@ -163,14 +172,31 @@ void TorsigridGameControls::BuildGrid(const QuandleGamePlaySave& play) {
         if (auto* collider = cell->GetComponent<engine::BoxCollider2D>()) collider->SetSize(engine::Vector2{side, side});
         auto* item = cell->GetComponent<ItemClick>();
         if (!item) continue;
-        if (engine::Random::Range(0, 2) == 0 && _numberResult >= 1) {
+        if (std::ranges::find(draw.Lit, i) != draw.Lit.end()) {
             item->SetActive();
-            --_numberResult;
             _pResults.push_back(i);
         } else {
             item->SetDisable();
         }
     }
+}
+
+TorsigridGameControls::LitDraw TorsigridGameControls::DrawLitCellsOnce(int totalItem, int maxNumberResult) {
+    LitDraw draw{engine::Random::Range(2, maxNumberResult + 1), {}};
+    for (int i = 0; i < totalItem; ++i) {
+        if (engine::Random::Range(0, 2) == 0 && draw.NumberResult >= 1) {
+            --draw.NumberResult;
+            draw.Lit.push_back(i);
+        }
+    }
+    return draw;
+}
+
+TorsigridGameControls::LitDraw TorsigridGameControls::DrawLitCells(int totalItem, int maxNumberResult) {
+    // A grid without a lit cell cannot be won: draw it again by the same rule.
+    LitDraw draw = DrawLitCellsOnce(totalItem, maxNumberResult);
+    while (draw.Lit.empty() && totalItem > 0) draw = DrawLitCellsOnce(totalItem, maxNumberResult);
+    return draw;
 }
 
 void TorsigridGameControls::ShowMemorizePanel(bool shown) {
@@ -196,6 +222,7 @@ void TorsigridGameControls::SpinStep(const QuandleGamePlaySave& play) {
         _isCheckCorrect = true;
         _isStartRotation = false;
         ShowMemorizePanel(false);
+        RefreshHintAvailable();
     }
 }
 
@@ -229,8 +256,10 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
         ItemClick::CheckOk = false;
         auto found = std::find(_pResults.begin(), _pResults.end(), index);
         if (found != _pResults.end()) {
+            if (index == _hintedCell) StopHint();
             if (ItemClick* cell = Cell(index)) cell->SetActive();
             _pResults.erase(found);
+            RefreshHintAvailable();
             if (clips) UITemplate::SoundManager::Play(clips->GetRandomRightSound(), 1.0f, false);
             if (_pResults.empty()) {
                 play.SetCorrect(play.Correct() + 1);
@@ -259,26 +288,34 @@ void TorsigridGameControls::CountdownStep(QuandleGamePlaySave& play) {
 }
 
 void TorsigridGameControls::EndGame() {
+    StopHint();
     GameManager::SetGameState(GameState::EndGame);
     _startGame = false;
+    RefreshHintAvailable();
 }
 
 void TorsigridGameControls::StartTurnTransition() {
-    // A skip from the pause screen arrives while the field is switched off: it runs once the
-    // field is back.
+    // Pending until the sequence has built the way to the next grid: a skip from the pause
+    // screen arrives while the field is switched off, and pausing mid-transition stops the
+    // sequence for good. Either way it runs once the field is back.
+    _transitionPending = true;
+    StopHint();
     if (IsActiveAndEnabled()) StartSequence(TurnTransition());
-    else _transitionPending = true;
 }
 
 void TorsigridGameControls::OnEnable() {
-    if (!_transitionPending) return;
-    _transitionPending = false;
-    StartSequence(TurnTransition());
+    if (_transitionPending) StartSequence(TurnTransition());
+    // A hint cut short by a pause shows its cell again for the whole time.
+    if (_hintedCell >= 0) _hintSequence = StartSequence(HintFlash());
+    RefreshHintAvailable();
 }
+
+void TorsigridGameControls::OnDisable() { RefreshHintAvailable(); }
 
 engine::Sequence TorsigridGameControls::TurnTransition() {
     _isCheckCorrect = false;
     _endRotation = false;
+    RefreshHintAvailable();
     co_await engine::WaitRealSeconds{0.5f};
     DisableAll();
     co_await engine::WaitRealSeconds{0.5f};
@@ -290,6 +327,7 @@ engine::Sequence TorsigridGameControls::TurnTransition() {
     _isCheckR = true;
     Snap(kUnturned);
     ShowMemorizePanel(true);
+    _transitionPending = false;
 }
 
 void TorsigridGameControls::DisableAll() {
@@ -304,4 +342,45 @@ void TorsigridGameControls::OnGameStateChanged(GameState oldState, GameState new
     } else if (newState == GameState::GamePlay && (oldState == GameState::EndGame || oldState == GameState::Home)) {
         ResetGame();
     }
+}
+
+void TorsigridGameControls::OnHint() {
+    if (!HintAvailable()) return;
+    const auto unhinted = std::ranges::find_if(_pResults, [this](int index) { return index != _hintedCell; });
+    StopHint();
+    _hintedCell = *unhinted;
+    _hintSequence = StartSequence(HintFlash());
+    RefreshHintAvailable();
+}
+
+engine::Sequence TorsigridGameControls::HintFlash() {
+    if (ItemClick* cell = Cell(_hintedCell)) cell->SetHint();
+    co_await engine::WaitSeconds{HintSeconds};
+    // Still to find (a found cell ends the hint at once): grey again.
+    if (ItemClick* cell = Cell(_hintedCell)) cell->SetDisable();
+    _hintedCell = -1;
+    RefreshHintAvailable();
+}
+
+void TorsigridGameControls::StopHint() {
+    if (_hintedCell < 0) return;
+    StopSequence(_hintSequence);
+    if (ItemClick* cell = Cell(_hintedCell); cell && cell->IsHinted()) cell->SetDisable();
+    _hintedCell = -1;
+}
+
+bool TorsigridGameControls::HintAvailable() const {
+    return IsActiveAndEnabled() && _startGame && _isCheckCorrect &&
+           std::ranges::any_of(_pResults, [this](int index) { return index != _hintedCell; });
+}
+
+void TorsigridGameControls::RefreshHintAvailable() {
+    const bool available = HintAvailable();
+    if (available == _hintAvailable) return;
+    _hintAvailable = available;
+    OnHintAvailableChanged.Raise(available);
+}
+
+void TorsigridGameControls::ResetForTests() {
+    OnHintAvailableChanged = engine::Event<bool>{engine::Event<bool>::WithNoOpListener{}};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Vector3.h"
 #include "flow/GameState.h"
@@ -35,6 +36,16 @@ public:
     };
     static Difficulty DifficultyFor(int correct);
     static float CellSide(float gridWidth, float spacing, int itemsInRow);
+    // The lit cells of a new grid, in fill order, and how many of the drawn number were left
+    // unplaced. Each cell is lit with probability one half until the drawn number (2 to
+    // maxNumberResult) is placed; a draw that lights nothing is drawn again.
+    struct LitDraw {
+        int NumberResult;
+        std::vector<int> Lit;
+    };
+    static LitDraw DrawLitCells(int totalItem, int maxNumberResult);
+    // One draw by that rule, which may light nothing.
+    static LitDraw DrawLitCellsOnce(int totalItem, int maxNumberResult);
 
     // Set by the scene.
     engine::GridLayoutGroup* gridLayout = nullptr;
@@ -43,6 +54,12 @@ public:
     bool StopTimer = false;
     engine::SceneObject* memorizedPanel = nullptr;
     engine::CanvasGroup* _bottomButtons = nullptr;
+
+    // Whether a paid hint would show something now: in recall, with a cell still to find that
+    // no hint is showing. Raised with each change; a switched-off field offers none.
+    static inline engine::Event<bool> OnHintAvailableChanged{engine::Event<bool>::WithNoOpListener{}};
+    static void ResetForTests();
+    static constexpr float HintSeconds = 1.0f;
 
     void ResetGame();
     void StartRotation() { _isStartRotation = true; }
@@ -73,6 +90,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -82,6 +100,11 @@ private:
     engine::Sequence TurnTransition();
     void StartTurnTransition();
     void OnSkip() { StartTurnTransition(); }
+    void OnHint();
+    engine::Sequence HintFlash();
+    void StopHint();
+    bool HintAvailable() const;
+    void RefreshHintAvailable();
     void OnGameStateChanged(GameState oldState, GameState newState);
 
     void GridStep(QuandleGamePlaySave& play);
@@ -115,6 +138,10 @@ private:
     bool _isStartRotation = false;
     bool _endRotation = false;
     bool _transitionPending = false;
+    // The cell a hint is showing (-1: none), and the sequence that greys it again.
+    int _hintedCell = -1;
+    engine::SequenceScheduler::Id _hintSequence{};
+    bool _hintAvailable = false;
 };
 
 const char* RotationTypeName(TorsigridGameControls::RotationType type);

@@ -57,10 +57,23 @@ std::string GooglePlayMessage::MessageText(bool answeredBefore) {
     return text;
 }
 
-void GooglePlayMessage::OnCreate() { _canvasGroup = GetComponent<engine::CanvasGroup>(); }
+void GooglePlayMessage::OnCreate() {
+    _canvasGroup = GetComponent<engine::CanvasGroup>();
+    // Hidden or shown, the message follows the language; which message it is stays as chosen.
+    MultiLanguage::MultiLanguageManager::OnLanguageChange.Subscribe(this, &GooglePlayMessage::ShowMessage);
+}
+
+void GooglePlayMessage::OnDestroy() {
+    MultiLanguage::MultiLanguageManager::OnLanguageChange.Unsubscribe(this, &GooglePlayMessage::ShowMessage);
+}
 
 void GooglePlayMessage::Start() {
-    if (_multiLanguageText) _multiLanguageText->SetLiteralText(MessageText(GooglePlayMessageShowed()));
+    _answeredBefore = GooglePlayMessageShowed();
+    ShowMessage();
+}
+
+void GooglePlayMessage::ShowMessage() {
+    if (_answeredBefore && _multiLanguageText) _multiLanguageText->SetLiteralText(MessageText(*_answeredBefore));
 }
 
 void GooglePlayMessage::OnEnable() { SoundManager::SetMute(true); }

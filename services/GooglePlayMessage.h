@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -35,9 +38,15 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::Sequence WaitForSave();
+    // Writes the chosen message in the current language.
+    void ShowMessage();
+
+    // Which message this prompt shows, chosen once when it starts (none before).
+    std::optional<bool> _answeredBefore;
 
     engine::CanvasGroup* _canvasGroup = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "progress/Scores.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/QuandleGamePlaySave.h"
+#include "puzzle/TorsigridGameControls.h"
 #include "screens/ColorsPreset.h"
 #include "screens/UiManager.h"
 #include "services/Utilities.h"
@@ -34,6 +35,7 @@ void GameProcess::ResetProcessState() {
     MultiLanguage::MultiLanguageManager::ResetForTests();
     QuandleGamePlaySave::ResetForTests();
     ItemClick::ResetForTests();
+    TorsigridGameControls::ResetForTests();
     engine::AudioLog::Clear();
     engine::Log::SetEchoToStderr(false);
     engine::Log::TakeNew();
@@ -97,6 +99,11 @@ void GameProcess::TapWrongCell() {
             return;
         }
     }
+}
+
+void GameProcess::LoseGame() {
+    Spin();
+    for (int tap = 0; tap < 3; ++tap) TapWrongCell();
 }
 
 TempDataDir::TempDataDir() {

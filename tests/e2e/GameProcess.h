@@ -39,6 +39,10 @@ public:
     void SolveGrid();
     // Taps a cell that was not lit.
     void TapWrongCell();
+    // From the memorise phase: spins and taps three wrong cells, which ends the game.
+    void LoseGame();
+    // What the object at the path shows as text.
+    std::string Text(const std::string& path) { return Ok({{"cmd", "get"}, {"path", path}})["text"]; }
 
     static void ResetProcessState();
 

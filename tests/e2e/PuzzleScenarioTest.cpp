@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameEvents.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
+#include "services/Utilities.h"
 #include "tests/e2e/GameProcess.h"
 
 namespace {
@@ -24,11 +26,11 @@ long Count(const std::vector<std::string>& looks, const std::string& look) {
 
 std::string CellPath(const Json& puzzle, int index) { return puzzle["cells"][index]["path"]; }
 
-// A cell that was not lit in this grid.
+// A grey cell that was not lit in this grid.
 int GreyCell(const Json& puzzle) {
     const auto lit = puzzle["_pResults"].get<std::vector<int>>();
     for (int i = 0;; ++i) {
-        if (std::find(lit.begin(), lit.end(), i) == lit.end()) return i;
+        if (puzzle["cells"][i]["look"] == "grey" && std::find(lit.begin(), lit.end(), i) == lit.end()) return i;
     }
 }
 
@@ -115,12 +117,15 @@ TEST_F(PuzzleScenarioTest, ThirdWrongTapEndsTheGameInItsOwnFrameWithBothClips) {
     game.StartNewGame();
     game.Spin();
     const Json puzzle = game.Puzzle();
-    const std::string wrong = CellPath(puzzle, GreyCell(puzzle));
-    game.Click(wrong);
-    game.Click(wrong);
-    EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 2) << "a wrong cell counts again";
-    EXPECT_EQ(Looks(game.Puzzle())[GreyCell(puzzle)], "wrong");
+    const int red = GreyCell(puzzle);
+    game.Click(CellPath(puzzle, red));
+    game.Click(CellPath(puzzle, red));
+    EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 1) << "a second tap on a red cell costs nothing";
+    EXPECT_EQ(Looks(game.Puzzle())[red], "wrong");
+    game.TapWrongCell();
+    EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 2);
     game.Ok({{"cmd", "audio"}});
+    const std::string wrong = CellPath(puzzle, GreyCell(game.Puzzle()));
     const auto rect = game.Ok({{"cmd", "get"}, {"path", wrong}})["screenRect"];
     const double x = rect["x"].get<double>() + rect["width"].get<double>() / 2;
     const double y = rect["y"].get<double>() + rect["height"].get<double>() / 2;
@@ -173,6 +178,72 @@ TEST_F(PuzzleScenarioTest, PausedGameContinuesInANewProcessWithItsTime) {
     EXPECT_EQ(puzzle["cells"].size(), 9u);
     EXPECT_NEAR(puzzle["GamePlaySave"]["TimeCRunning"].get<float>(), saved, 0.05f);
     EXPECT_TRUE(game.State()["FromSave"]);
+}
+
+TEST_F(PuzzleScenarioTest, PauseDuringTheTurnTransitionThenContinueGivesTheNextGrid) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    game.Spin();
+    game.SolveGrid();
+    game.Run(0.3);
+    game.Ok({{"cmd", "goto"}, {"state", "Pause"}});
+    game.Run(1.0);
+    game.Click("Canvas/PausePanel/Card/Continue");
+    game.Run(2.0);
+    const Json puzzle = game.Puzzle();
+    EXPECT_EQ(game.State()["GameState"], "GamePlay");
+    EXPECT_EQ(puzzle["timeCChange"], 3) << "the second grid has been built";
+    EXPECT_TRUE(puzzle["_change"] == false);
+    EXPECT_GE(Count(Looks(puzzle), "lit"), 1);
+    EXPECT_TRUE(game.Ok({{"cmd", "get"}, {"path", puzzle["startRotationControl"]}})["activeInHierarchy"]);
+}
+
+// Each game of a run starts with its own record on the counters, and with the skip unusable.
+TEST_F(PuzzleScenarioTest, EveryNewGameOfARunStartsItsCountersAtZero) {
+    GameProcess game(dir.Path());
+    game.Run(1.0);
+    for (int round = 0; round < 3; ++round) {
+        game.Click("Canvas/HomePanel/StartButtons/NewGame");
+        game.Run(1.0);
+        EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Score/Value"), "0") << "game " << round + 1;
+        EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Mistakes/Value"), "0") << "game " << round + 1;
+        EXPECT_FALSE(game.Ok({{"cmd", "get"}, {"path", "Canvas/GamePanel/Skip"}})["interactable"]) << "game " << round + 1;
+        Play().SetCorrect(12);
+        game.LoseGame();
+        game.Run(1.0);
+        ASSERT_EQ(game.State()["GameState"], "EndGame");
+        game.Ok({{"cmd", "goto"}, {"state", "Home"}});
+        game.Run(1.0);
+    }
+}
+
+TEST_F(PuzzleScenarioTest, HintDuringRecallShowsOneUnfoundCellForASecondAndTakesTheCoins) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    const int coins = game.State()["Coin"];
+    const std::string hint = "Canvas/GamePanel/Hint";
+    EXPECT_FALSE(game.Ok({{"cmd", "get"}, {"path", hint}})["interactable"]) << "nothing to show while memorising";
+    game.Click(hint);
+    UITemplate::GameEvents::HintAction();
+    EXPECT_EQ(game.State()["Coin"], coins) << "a hint outside recall takes nothing";
+    EXPECT_EQ(Count(Looks(game.Puzzle()), "hint"), 0);
+
+    game.Spin();
+    EXPECT_TRUE(game.Ok({{"cmd", "get"}, {"path", hint}})["interactable"]);
+    const auto unfound = game.Puzzle()["_pResults"].get<std::vector<int>>();
+    game.Click(hint);
+    EXPECT_EQ(game.State()["Coin"], coins - UITemplate::Utilities::GetAppInfo().NumCoinForHint);
+    const Json puzzle = game.Puzzle();
+    const auto looks = Looks(puzzle);
+    ASSERT_EQ(Count(looks, "hint"), 1);
+    const int shown = static_cast<int>(std::find(looks.begin(), looks.end(), "hint") - looks.begin());
+    EXPECT_NE(std::find(unfound.begin(), unfound.end(), shown), unfound.end()) << "the hint shows a cell still to find";
+    EXPECT_EQ(puzzle["_pResults"].get<std::vector<int>>(), unfound) << "showing is not finding";
+    game.Run(1.05);
+    EXPECT_EQ(Count(Looks(game.Puzzle()), "hint"), 0) << "after about a second the cell is grey again";
+    game.Click(CellPath(puzzle, shown));
+    EXPECT_EQ(Looks(game.Puzzle())[shown], "lit") << "the shown cell can still be tapped";
+    EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 0);
 }
 
 } // namespace

@@ -144,6 +144,48 @@ TEST_F(ScreensScenarioTest, GameThatBeatTheBestOpensWithNewBestAndCountsUpToTheS
     EXPECT_EQ(game.State()["BestScore"], 2);
 }
 
+TEST_F(ScreensScenarioTest, HomeShowsTheNewBestAfterAGame) {
+    game.StartNewGame();
+    game.Spin();
+    game.SolveGrid();
+    game.Run(1.2);
+    game.LoseGame();
+    game.Run(1.0);
+    Goto("Home");
+    EXPECT_EQ(game.Text("Canvas/HomePanel/BestScore/Value"), "1");
+}
+
+// A stored best is no new best: a saved game continued in a new process and lost below it
+// ends "Game Over".
+TEST(ContinuedGameScenarioTest, ContinuedAfterARestartBelowTheStoredBestEndsGameOver) {
+    TempDataDir dir;
+    {
+        GameProcess game(dir.Path());
+        game.StartNewGame();
+        game.Spin();
+        game.SolveGrid();
+        game.Run(1.2);
+        game.LoseGame();
+        game.Run(1.0);
+        game.Ok({{"cmd", "goto"}, {"state", "Home"}});
+        game.Run(1.0);
+        game.Click("Canvas/HomePanel/StartButtons/NewGame");
+        game.Run(1.0);
+        game.Click("Canvas/GamePanel/Pause");
+        game.Run(1.0);
+        ASSERT_EQ(game.State()["BestScore"], 1);
+    }
+    GameProcess game(dir.Path());
+    game.Run(1.0);
+    EXPECT_FALSE(game.State()["HasNewHighScore"]) << "loading the stored best sets nothing";
+    game.Click("Canvas/HomePanel/StartButtons/Continue");
+    game.Run(1.0);
+    game.LoseGame();
+    game.Run(0.3);
+    EXPECT_EQ(game.State()["GameState"], "EndGame");
+    EXPECT_EQ(game.Text("Canvas/EndGamePanel/Card/Title"), "Game Over");
+}
+
 TEST_F(ScreensScenarioTest, RestartReplacesTheGameField) {
     game.StartNewGame();
     game.Spin();

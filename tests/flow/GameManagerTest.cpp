@@ -159,17 +159,18 @@ TEST_F(GameManagerTest, BackKeyReleaseIsPolledAfterTheFrameUpdates) {
     EXPECT_EQ(scene.Find("Second"), nullptr);
 }
 
-TEST_F(GameManagerTest, OnlyRestartAndSkipReachListeners) {
+TEST_F(GameManagerTest, OnlyRestartSkipAndHintReachListeners) {
     Counter counter;
     UITemplate::GameEvents::OnRestartAction.Subscribe(&counter, &Counter::OnBack);
     UITemplate::GameEvents::OnSkipAction.Subscribe(&counter, &Counter::OnBack);
+    UITemplate::GameEvents::OnHintAction.Subscribe(&counter, &Counter::OnBack);
     UITemplate::GameEvents::ContinueAction();
     UITemplate::GameEvents::NextLevel();
-    UITemplate::GameEvents::HintAction();
     EXPECT_EQ(counter.Backs, 0);
     UITemplate::GameEvents::RestartAction();
     UITemplate::GameEvents::SkipAction();
-    EXPECT_EQ(counter.Backs, 2);
+    UITemplate::GameEvents::HintAction();
+    EXPECT_EQ(counter.Backs, 3);
 }
 
 } // namespace

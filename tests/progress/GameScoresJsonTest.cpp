@@ -126,22 +126,33 @@ TEST_F(GameScoresJsonTest, ReadsBackEveryStoredMember) {
     EXPECT_EQ(GameScoresJson::Write(read), text);
 }
 
-TEST_F(GameScoresJsonTest, AppliesMembersInTextOrderThroughTheSetters) {
-    GameScores flagFirst;
-    ASSERT_EQ(Read(R"({"HasNewHighScore":false,"BestScore":12})", flagFirst), Result::Record);
-    EXPECT_TRUE(flagFirst.HasNewHighScore());
+TEST_F(GameScoresJsonTest, LoadingABestScoreKeepsTheStoredNewBestFlag) {
+    const struct {
+        const char* Text;
+        bool Flag;
+    } rows[] = {
+        {R"({"HasNewHighScore":false,"BestScore":12})", false},
+        {R"({"BestScore":12,"HasNewHighScore":false})", false},
+        {R"({"HasNewHighScore":true,"BestScore":12})", true},
+        {R"({"BestScore":12})", false},
+    };
+    for (const auto& row : rows) {
+        GameScores record;
+        int announced = 0;
+        record.BestScoreChanged.Subscribe(this, 0, [&] { ++announced; });
+        ASSERT_EQ(Read(row.Text, record), Result::Record) << row.Text;
+        EXPECT_EQ(record.BestScore(), 12) << row.Text;
+        EXPECT_EQ(record.HasNewHighScore(), row.Flag) << row.Text;
+        EXPECT_EQ(announced, 1) << "the best-score labels still hear of it: " << row.Text;
+    }
+}
 
-    GameScores flagLast;
-    ASSERT_EQ(Read(R"({"BestScore":12,"HasNewHighScore":false})", flagLast), Result::Record);
-    EXPECT_FALSE(flagLast.HasNewHighScore());
-
-    // A repeated member is applied each time it stands in the text.
+TEST_F(GameScoresJsonTest, AppliesARepeatedMemberEachTimeItStands) {
     GameScores repeated;
     int announced = 0;
     repeated.BestScoreChanged.Subscribe(this, 0, [&] { ++announced; });
     ASSERT_EQ(Read(R"({"BestScore":3,"BestScore":0})", repeated), Result::Record);
     EXPECT_EQ(repeated.BestScore(), 0);
-    EXPECT_TRUE(repeated.HasNewHighScore());
     EXPECT_EQ(announced, 2);
 }
 

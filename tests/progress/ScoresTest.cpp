@@ -40,10 +40,10 @@ TEST_F(ScoresTest, SaveStampsTheLocalTimeAndStoresTheText) {
     EXPECT_FALSE(Scores::HasSave());
 }
 
-TEST_F(ScoresTest, StoredBestScoreLoadsWithANewHighScore) {
+TEST_F(ScoresTest, StoredBestScoreLoadsWithoutANewHighScore) {
     Store().SetString("GameSave", R"({"HasNewHighScore":false,"BestScore":12})");
     EXPECT_EQ(Scores::Instance().BestScore(), 12);
-    EXPECT_TRUE(Scores::Instance().HasNewHighScore());
+    EXPECT_FALSE(Scores::Instance().HasNewHighScore());
 }
 
 TEST_F(ScoresTest, AfterARestartCoinsAndStarsStartOverWhileTheStoredMembersComeBack) {

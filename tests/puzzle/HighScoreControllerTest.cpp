@@ -17,6 +17,9 @@ protected:
     void SetUp() override {
         Scores::ResetForTests();
         engine::KeyValueStore::Current().DeleteAll();
+        Scores::Instance().SetBestScore(2);
+        // As the scene builds it: the label is set before the controller comes to life.
+        engine::Scene::BuildScope build(_scene);
         engine::SceneObject* object = _scene.CreateObject("HighScore");
         Label = object->AddComponent<engine::Text>();
         Label->SetText("-");
@@ -30,17 +33,18 @@ protected:
     HighScoreController* Controller = nullptr;
 };
 
-TEST_F(HighScoreControllerTest, ShowsTheBestScoreOnlyAfterItChanges) {
-    EXPECT_EQ(Label->GetText(), "-");
+TEST_F(HighScoreControllerTest, ShowsTheBestScoreWhenEnabledAndAfterEachChange) {
+    EXPECT_EQ(Label->GetText(), "2");
     Scores::Instance().SetBestScore(17);
     EXPECT_EQ(Label->GetText(), "17");
 }
 
-TEST_F(HighScoreControllerTest, StopsListeningWhenDisabled) {
+TEST_F(HighScoreControllerTest, CatchesUpWithAChangeMadeWhileDisabled) {
     Controller->SetEnabled(false);
     Scores::Instance().SetBestScore(3);
-    EXPECT_EQ(Label->GetText(), "-");
+    EXPECT_EQ(Label->GetText(), "2") << "not listening while disabled";
     Controller->SetEnabled(true);
+    EXPECT_EQ(Label->GetText(), "3");
     Scores::Instance().SetBestScore(4);
     EXPECT_EQ(Label->GetText(), "4");
 }

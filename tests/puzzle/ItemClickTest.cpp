@@ -55,17 +55,20 @@ TEST_F(ItemClickTest, PressHandsTheIndexOverAndReleaseClearsOnlyThePendingFlag) 
     cells[0]->SetActive();
     cells[1]->SetDisable();
     cells[2]->SetWrong();
-    Press(cells[0]);
-    EXPECT_FALSE(ItemClick::CheckOk) << "a lit cell ignores presses";
-    EXPECT_EQ(ItemClick::ObjIndex, -1);
-    Press(cells[2]);
-    EXPECT_TRUE(ItemClick::CheckOk) << "a wrong cell stays pressable";
-    EXPECT_EQ(ItemClick::ObjIndex, 2);
-    Release(cells[2]);
-    EXPECT_FALSE(ItemClick::CheckOk);
-    EXPECT_EQ(ItemClick::ObjIndex, 2);
+    for (ItemClick* ignoring : {cells[0], cells[2]}) {
+        Press(ignoring);
+        EXPECT_FALSE(ItemClick::CheckOk) << "lit and wrong cells ignore presses";
+        EXPECT_EQ(ItemClick::ObjIndex, -1);
+    }
     Press(cells[1]);
+    EXPECT_TRUE(ItemClick::CheckOk);
     EXPECT_EQ(ItemClick::ObjIndex, 1);
+    Release(cells[1]);
+    EXPECT_FALSE(ItemClick::CheckOk);
+    EXPECT_EQ(ItemClick::ObjIndex, 1);
+    cells[2]->SetDisable();
+    Press(cells[2]);
+    EXPECT_EQ(ItemClick::ObjIndex, 2) << "a wrong cell greyed for the next grid takes presses again";
 }
 
 TEST_F(ItemClickTest, PicturesStandUprightOnASpunGrid) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "puzzle/TorsigridGameControls.h"
 
@@ -67,6 +68,25 @@ TEST(TurnRulesTest, SpinRatesAndSpeeds) {
 TEST(TurnRulesTest, CellSideOnA645WideGrid) {
     EXPECT_EQ(std::lround(TorsigridGameControls::CellSide(645, 6, 3)), 211);
     EXPECT_EQ(std::lround(TorsigridGameControls::CellSide(645, 6, 7)), 87);
+}
+
+// A grid must have a lit cell to be won. Seeds are searched for a first draw of a 3x3 grid that
+// lights nothing (about one in 512); the grid then takes the next draw by the same rule.
+TEST(TurnRulesTest, DrawThatLightsNothingIsDrawnAgain) {
+    int found = 0;
+    for (uint64_t seed = 0; seed < 20000 && found < 3; ++seed) {
+        engine::Random::InitState(seed);
+        if (!TorsigridGameControls::DrawLitCellsOnce(9, 3).Lit.empty()) continue;
+        const auto second = TorsigridGameControls::DrawLitCellsOnce(9, 3);
+        engine::Random::InitState(seed);
+        const auto draw = TorsigridGameControls::DrawLitCells(9, 3);
+        EXPECT_FALSE(draw.Lit.empty()) << "seed " << seed;
+        if (!second.Lit.empty()) {
+            EXPECT_EQ(draw.Lit, second.Lit) << "the same rule again, seed " << seed;
+        }
+        ++found;
+    }
+    EXPECT_EQ(found, 3) << "no seed drew an empty grid";
 }
 
 } // namespace
