@@ -35,8 +35,7 @@ GameSession::GameSession(const Options& options) : _options(options) {
     if (!options.DataDir.empty()) engine::DataFolder::SetPath(options.DataDir);
     engine::DataFolder::Ensure();
     engine::KeyValueStore::Open(engine::DataFolder::File("prefs.sqlite3"));
-    const auto assets = engine::Resources::DefaultRoot();
-    engine::Resources::SetRoots({assets, assets.parent_path() / "generated"});
+    engine::Resources::SetRoots({engine::Resources::DefaultRoot()});
     _scene = std::make_unique<engine::Scene>();
     BuildMainScene(*_scene);
 }

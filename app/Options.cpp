@@ -32,6 +32,7 @@ const char* OptionsHelp() {
            "  --screen WxH             screen size reported to the game (default 1080x1920)\n"
            "  --window WxH             window size (default 540x960)\n"
            "  --fullscreen             start in full screen\n"
+           "  --version                the version of the game\n"
            "  --help                   this text\n";
 }
 
@@ -54,6 +55,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             o.Driver = true;
         } else if (arg == "--help" || arg == "-h") {
             o.Help = true;
+        } else if (arg == "--version") {
+            o.Version = true;
         } else if (arg == "--fullscreen") {
             o.Fullscreen = true;
         } else if (arg == "--offline") {

@@ -10,6 +10,7 @@
 struct Options {
     bool Driver = false;
     bool Help = false;
+    bool Version = false;
     bool Fullscreen = false;
     std::string DataDir;
     std::optional<uint64_t> Seed;

@@ -32,5 +32,9 @@ int main(int argc, char** argv) {
         std::cout << OptionsHelp();
         return 0;
     }
+    if (options.Version) {
+        std::cout << "torsigrid " << TORSIGRID_VERSION << '\n';
+        return 0;
+    }
     return options.Driver ? RunDriver(options) : RunWindowed(options);
 }

@@ -106,7 +106,11 @@ std::filesystem::path Resources::DefaultRoot() {
     if (configured != nullptr && *configured != '\0') return configured;
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("assets") : executable.parent_path() / "assets";
+    if (error) return "assets";
+    // Installed: bin/torsigrid beside share/torsigrid. A build folder: its own copy beside the program.
+    const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "torsigrid";
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    return executable.parent_path() / "assets";
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,

@@ -17,7 +17,8 @@ public:
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static std::vector<std::filesystem::path> Roots();
 
-    // $TORSIGRID_ASSETS when set, else the folder "assets" beside the running executable.
+    // $TORSIGRID_ASSETS when set, else share/torsigrid beside the executable's folder (installed),
+    // else the folder "assets" beside the executable (a build folder).
     static std::filesystem::path DefaultRoot();
 
     // The file for path in the first root that has it. A path without an extension gets

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix and plays a short scripted game with the installed
+# program, started from an unrelated folder, so it can only find its data through the prefix.
+# Usage: install_smoke.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/torsigrid share/torsigrid/AppInfo.json share/torsigrid/Sounds/button.wav \
+         share/applications/torsigrid.desktop share/icons/hicolor/scalable/apps/torsigrid.svg; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/torsigrid.desktop"
+fi
+
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+answers="$(printf '%s\n' \
+  '{"cmd":"run","seconds":1}' \
+  '{"cmd":"click","path":"Canvas/HomePanel/StartButtons/NewGame"}' \
+  '{"cmd":"run","seconds":1}' \
+  '{"cmd":"click","path":"Canvas/GamePanel/GameField/MemorizePanel/Ready"}' \
+  '{"cmd":"run","seconds":1.5}' \
+  '{"cmd":"puzzle"}' \
+  '{"cmd":"log"}' \
+  | env -u TORSIGRID_ASSETS "$prefix/bin/torsigrid" --driver --seed 7 --offline --data-dir "$work/data" 2>/dev/null)"
+if grep -q '"ok":false' <<<"$answers"; then echo "a command failed:"; echo "$answers"; exit 1; fi
+if ! grep -q '"gridSize":3' <<<"$answers"; then echo "no game was played:"; echo "$answers"; exit 1; fi
+if grep -Eq 'not found|not readable' <<<"$answers"; then echo "data missing:"; tail -1 <<<"$answers"; exit 1; fi
+echo "installed game played from $prefix"
