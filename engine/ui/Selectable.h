@@ -24,6 +24,9 @@ public:
 
     Color NormalColor() const { return _normalColor; }
     void SetNormalColor(Color color) { _normalColor = color; }
+    // Of the pointer over it; other graphics that follow the control (inline icons) take it.
+    Color HighlightedColor() const { return _highlightedColor; }
+    void SetHighlightedColor(Color color) { _highlightedColor = color; }
     Color PressedColor() const { return _pressedColor; }
     void SetPressedColor(Color color) { _pressedColor = color; }
     Color DisabledColor() const { return _disabledColor; }
@@ -49,6 +52,7 @@ private:
     bool _interactable = true;
     Ref<Graphic> _targetGraphic;
     Color _normalColor = Color::White;
+    Color _highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
     Color _pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     bool _pressed = false;

@@ -14,10 +14,12 @@ namespace engine {
 namespace {
 Vertex MakeVertex(Vector2 position, Color tint, Vector2 uv) { return {{position.X, position.Y, 0.0f}, tint, uv}; }
 
+// Corners from the top-left clockwise, so that a character's fourth vertex is its bottom-left:
+// rich text places inline icons from there.
 void AddBox(Mesh& mesh, const std::string& texture, Rect box, Color tint, Rect uv) {
-    mesh.AddQuad(texture, MakeVertex(box.Min(), tint, uv.Min()),
-                 MakeVertex({box.XMin(), box.YMax()}, tint, {uv.XMin(), uv.YMax()}),
-                 MakeVertex(box.Max(), tint, uv.Max()), MakeVertex({box.XMax(), box.YMin()}, tint, {uv.XMax(), uv.YMin()}));
+    mesh.AddQuad(texture, MakeVertex({box.XMin(), box.YMax()}, tint, {uv.XMin(), uv.YMax()}),
+                 MakeVertex(box.Max(), tint, uv.Max()), MakeVertex({box.XMax(), box.YMin()}, tint, {uv.XMax(), uv.YMin()}),
+                 MakeVertex(box.Min(), tint, uv.Min()));
 }
 
 // Four vertices on one point, untouched by any triangle: the character keeps its place in the
@@ -59,7 +61,7 @@ void Text::SetSupportRichText(bool value) {
 void Text::SetFontSize(int size) { _settings.FontSize = std::max(size, 1); }
 
 void Text::Parse() {
-    _codePoints = Utf8::Decode(_text);
+    _codePoints = Utf8::Decode(DrawnText());
     _styles = _settings.RichText ? RichTextParser::Parse(_codePoints) : std::vector<StyledChar>(_codePoints.size());
 }
 

@@ -14,8 +14,9 @@ class TextLayout;
 // A label laid out by the engine itself in its object's rect, with fonts from the current
 // FontProvider. Its mesh has four vertices per character of the string it is given, where a
 // character is one UTF-8 code point: character i owns vertices 4i to 4i+3, whether it is drawn or
-// not. Markup, spaces and truncated lines keep their four vertices collapsed to the pen position
-// with alpha 0, and a quad tag draws its square on the vertices of its first character.
+// not, from its top-left corner clockwise to its bottom-left. Markup, spaces and truncated lines
+// keep their four vertices collapsed to the pen position with alpha 0, and a quad tag draws its
+// square on the vertices of its first character.
 class Text : public Graphic {
 public:
     // UTF-8. (The getter cannot share the class's name.)
@@ -60,6 +61,12 @@ public:
     float PreferredHeight() const;
 
     void PopulateMesh(Mesh& mesh) const override;
+
+protected:
+    // The string that is laid out and drawn: the stored text, unless a subclass rewrites it.
+    virtual std::string DrawnText() { return _text; }
+    // Lays the drawn text out again, for a subclass whose rewrite depends on more than the text.
+    void RefreshDrawnText() { Parse(); }
 
 private:
     void Parse();

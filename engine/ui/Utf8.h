@@ -11,6 +11,8 @@ public:
     // One code point per well-formed sequence. Each byte of a malformed, overlong or surrogate
     // sequence becomes one U+FFFD, so the count is always defined.
     static std::u32string Decode(std::string_view text);
+    // The length of Decode(text), without decoding. Counts add up over pieces cut at ASCII bytes.
+    static size_t CountCodePoints(std::string_view text);
 };
 
 } // namespace engine

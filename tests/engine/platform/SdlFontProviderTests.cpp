@@ -78,7 +78,7 @@ TEST(SdlFontProviderTest, EveryScriptDrawsGlyphsTheChosenFontHas) {
             ASSERT_GE(glyph.Page, 0);
             EXPECT_TRUE(HasInk(glyph.Page, glyph.UV));
             // The mesh draws that glyph on the character's own vertices.
-            const Vertex& corner = mesh.Vertices[4 * i];
+            const Vertex& corner = mesh.Vertices[4 * i + 3]; // the bottom-left
             EXPECT_EQ(corner.UV.X, glyph.UV.X);
             EXPECT_EQ(corner.UV.Y, glyph.UV.Y);
             const auto& part = mesh.IndicesFor("glyphs/" + std::to_string(glyph.Page));

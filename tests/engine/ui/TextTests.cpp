@@ -43,10 +43,11 @@ std::optional<std::string> TextureOf(const Mesh& mesh, size_t i) {
     return std::nullopt;
 }
 
-// Bottom-left and top-right corners of character i's quad.
+// Character i's quad: its corners run clockwise from the top-left, so the fourth is the
+// bottom-left and the second the top-right.
 Rect BoxOf(const Mesh& mesh, size_t i) {
     const auto q = QuadOf(mesh, i);
-    return {q[0].Position.X, q[0].Position.Y, q[2].Position.X - q[0].Position.X, q[2].Position.Y - q[0].Position.Y};
+    return {q[3].Position.X, q[3].Position.Y, q[1].Position.X - q[3].Position.X, q[1].Position.Y - q[3].Position.Y};
 }
 
 std::vector<size_t> DrawnCharacters(const Mesh& mesh) {
