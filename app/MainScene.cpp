@@ -70,11 +70,13 @@ void BuildMainScene(engine::Scene& scene) {
 
     engine::SceneObject* canvas = scene.CreateObject("Canvas");
     auto* canvasComponent = canvas->AddComponent<engine::Canvas>();
+    // The portrait layout stays whole on any screen; the sides of a wider one show the background.
+    canvasComponent->SetScaleMode(engine::Canvas::ScaleMode::Letterbox);
     canvasComponent->ApplyScreenSize(engine::Device::ScreenWidth(), engine::Device::ScreenHeight());
     // Subscribed before the game panel's controller, so a change of screen blocks its request.
     auto* ui = canvas->AddComponent<UITemplate::UiManager>();
-    auto* background = UiKit::Fill(canvas, "Background");
-    UiKit::AddImage(background, "background", engine::Color::White)->SetRaycastTarget(false);
+    // Seen only between panels, as one hides and the next shows.
+    UiKit::AddScreenBackground(canvas, "Background")->SetRaycastTarget(false);
 
     BuildHomePanel(canvas, *ui);
     BuildGamePanel(canvas, *ui);
@@ -83,6 +85,5 @@ void BuildMainScene(engine::Scene& scene) {
     BuildComingPanels(canvas, *ui);
     BuildEndGamePanel(canvas, *ui);
     BuildPausePanel(canvas, *ui);
-    // Last: the sign-in prompt is drawn over whichever screen it interrupts.
     BuildSignInPanel(canvas, *ui);
 }

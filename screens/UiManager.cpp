@@ -99,6 +99,8 @@ engine::Sequence UiManager::Transition(GameState lastState, GameState newState) 
     }
     if (incoming) {
         incoming->SetActive(true);
+        // In front of any panel kept on beneath it, for the eye and for taps alike.
+        incoming->SetAsLastSibling();
         if (auto* animator = incoming->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
         auto shown = WaitForPanel(incoming);
         co_await shown;

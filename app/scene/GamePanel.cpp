@@ -30,7 +30,7 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     engine::SceneObject* panel = UiKit::AddPanel(canvas, "GamePanel");
     ui._gamePanel = panel;
 
-    // The field goes in at child position 2: above these two, below the rest.
+    // The field goes in at child position 2: above the backdrop and the top bar, below the rest.
     auto* topBar = UiKit::Place(panel, "TopBar", {0.5f, 1.0f}, {1000, 180}, {0, -150});
     auto* pause = UiKit::AddButton(panel, "Pause", {0.0f, 1.0f}, {140, 140}, {110, -150},
                                    {.Sprite = "button_round", .Color = Palette::Accent, .Icon = "icon_pause"});

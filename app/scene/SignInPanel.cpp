@@ -7,10 +7,9 @@
 #include "services/GooglePlayMessage.h"
 
 void BuildSignInPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
-    engine::SceneObject* panel = UiKit::AddPanel(canvas, "GamePlatformPanel");
+    // Shown over the previous screen, which stays in sight under a shade.
+    engine::SceneObject* panel = UiKit::AddPanel(canvas, "GamePlatformPanel", UiKit::Backdrop::Shade);
     ui._gamePlatformPanel = panel;
-    // Shown over the previous screen: a shade keeps it readable and takes the taps.
-    UiKit::AddImage(UiKit::Fill(panel, "Shade"), "", Palette::Shade);
     auto* card = UiKit::AddCard(panel, {920, 1060});
     auto* icon = UiKit::Place(card, "Icon", {0.5f, 1.0f}, {220, 220}, {0, -170});
     UiKit::AddImage(icon, "icon_leaderboard", Palette::Coin)->SetRaycastTarget(false);

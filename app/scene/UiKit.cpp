@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenCover.h"
 #include "engine/ui/Text.h"
 #include "localisation/FontStylePreset.h"
 #include "localisation/MultiLanguageText.h"
@@ -126,13 +127,42 @@ engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, 
     }
     if (!look.TextId.empty()) {
         auto* label = Fill(object, "Label", both ? size.Y : 24, 8, 24, 8);
-        AddLabel(label, look.TextId, look.TextSize, Palette::Text, true);
+        // One line: a long translation shrinks rather than wraps.
+        AddLabel(label, look.TextId, look.TextSize, Palette::Text, true)
+            ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     }
     return button;
 }
 
-engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& name) {
+namespace {
+// Enough that a shade scaling in from 0.85 still covers the screen's edges. The picture goes
+// without: SDL's software renderer drops a textured quad reaching far past the screen, and the
+// background shown under a scaling panel's edges is the same picture.
+constexpr float ShadeOverscan = 0.1f;
+// background.svg is drawn for the reference canvas.
+constexpr float BackgroundAspect = 1080.0f / 1920.0f;
+
+engine::SceneObject* AddCover(engine::SceneObject* parent, const std::string& name, float overscan, float aspect) {
+    engine::SceneObject* object = parent->GetScene().CreateObject(name, parent);
+    auto* cover = object->AddComponent<engine::ScreenCover>();
+    cover->SetOverscan(overscan);
+    cover->SetAspect(aspect);
+    return object;
+}
+} // namespace
+
+engine::Image* AddScreenBackground(engine::SceneObject* parent, const std::string& name) {
+    return AddImage(AddCover(parent, name, 0.0f, BackgroundAspect), "background", engine::Color::White);
+}
+
+engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& name, Backdrop backdrop) {
     engine::SceneObject* panel = Fill(parent, name);
+    // A raycast target: taps on it end here instead of reaching a panel kept on beneath.
+    if (backdrop == Backdrop::Opaque) {
+        AddScreenBackground(panel, "Backdrop");
+    } else {
+        AddImage(AddCover(panel, "Backdrop", ShadeOverscan, 0.0f), "", Palette::Shade);
+    }
     panel->AddComponent<engine::CanvasGroup>();
     auto* animator = panel->AddComponent<engine::Animator>();
     animator->SetController(PanelController());

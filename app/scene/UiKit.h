@@ -41,9 +41,20 @@ struct ButtonLook {
 engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,
                           engine::Vector2 size, engine::Vector2 position, const ButtonLook& look);
 
-// A screen: fills the canvas, fades and scales in on "show" and out on "hide" (and plays a
-// longer entrance on "firstShow"), starting switched off.
-engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& name);
+// The game's background picture over the whole screen, side bars and a margin included.
+engine::Image* AddScreenBackground(engine::SceneObject* parent, const std::string& name);
+
+// What a panel puts between itself and whatever stays on beneath it. Either takes every tap
+// meant for what lies beneath.
+enum class Backdrop {
+    Opaque, // the background picture: nothing beneath shows
+    Shade,  // a dark veil: the screen beneath stays in sight (a prompt over it)
+};
+
+// A screen: fills the canvas over its backdrop (its first child), fades and scales in on "show"
+// and out on "hide" (and plays a longer entrance on "firstShow"), starting switched off.
+engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& name,
+                              Backdrop backdrop = Backdrop::Opaque);
 // A panel's card: a rounded block in the panel colour, centred.
 engine::SceneObject* AddCard(engine::SceneObject* panel, engine::Vector2 size, engine::Vector2 position = {});
 // The title at the top of a screen and a round back control at its top-left.

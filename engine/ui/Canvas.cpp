@@ -31,7 +31,7 @@ float Canvas::ScaleFactor() const {
     if (!(_screenSize.X > 0.0f && _screenSize.Y > 0.0f)) return 1.0f;
     const float byWidth = _screenSize.X / _referenceResolution.X;
     const float byHeight = _screenSize.Y / _referenceResolution.Y;
-    if (_scaleMode == ScaleMode::Shrink) return std::min(byWidth, byHeight);
+    if (_scaleMode != ScaleMode::MatchWidthOrHeight) return std::min(byWidth, byHeight);
     return std::exp(MathUtil::LerpUnclamped(std::log(byWidth), std::log(byHeight), _match));
 }
 
@@ -44,14 +44,25 @@ void Canvas::ApplyScreenSize(int width, int height) {
     Refresh();
 }
 
+Vector2 Canvas::ScreenSizeInUnits() const {
+    if (_screenSize == Vector2::Zero) return _referenceResolution;
+    return _screenSize / ScaleFactor();
+}
+
 void Canvas::Refresh() {
     if (_screenSize == Vector2::Zero) return;
     const float scale = ScaleFactor();
+    Vector2 size = _screenSize / scale;
+    float sideBar = 0.0f;
+    if (_scaleMode == ScaleMode::Letterbox) {
+        sideBar = (size.X - _referenceResolution.X) * 0.5f * scale;
+        size.X = _referenceResolution.X;
+    }
     Transform& t = GetTransform();
     t.SetAnchors(Vector2::Zero, Vector2::Zero);
     t.SetPivot(Vector2::Zero);
-    t.SetAnchoredPosition(Vector2::Zero);
-    t.SetSizeDelta(_screenSize / scale);
+    t.SetAnchoredPosition({sideBar, 0.0f});
+    t.SetSizeDelta(size);
     t.SetLocalScale({scale, scale, scale});
 }
 

@@ -19,6 +19,10 @@ public:
         MatchWidthOrHeight,
         // The whole reference rectangle fits the screen.
         Shrink,
+        // As Shrink, but the canvas keeps the reference width, centred between bars at the sides
+        // of a wider screen, and takes the screen's whole height: a taller screen adds room in the
+        // middle while whatever is anchored to the top and bottom stays at the screen's edges.
+        Letterbox,
     };
 
     Vector2 ReferenceResolution() const { return _referenceResolution; }
@@ -31,8 +35,11 @@ public:
     // Screen pixels per canvas unit for the last applied screen size (1 before any).
     float ScaleFactor() const;
     Vector2 ScreenSize() const { return _screenSize; }
-    // Makes the object's rectangle the screen, ScaleFactor() pixels per unit, bottom-left at (0, 0).
+    // Makes the object's rectangle the screen (in Letterbox mode the part between the side bars),
+    // ScaleFactor() pixels per unit, bottom-left at (0, 0) of the screen.
     void ApplyScreenSize(int width, int height);
+    // The whole screen in canvas units, side bars included (the reference size before any).
+    Vector2 ScreenSizeInUnits() const;
 
     // Distance of the eye from the screen in pixels: the screen height unless set (the tumble then
     // reads clearly as 3D); 0 means orthographic.

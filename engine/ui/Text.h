@@ -43,8 +43,8 @@ public:
     bool SupportRichText() const { return _settings.RichText; }
     void SetSupportRichText(bool value);
 
-    // Shrinks the text, size tags included, until it fits its rect, so that a long translation
-    // never runs out of its label.
+    // Shrinks the text, size tags included, until it fits its rect without a word broken
+    // inside, so that a long translation never runs out of its label.
     bool BestFit() const { return _bestFit; }
     void SetBestFit(bool value) { _bestFit = value; }
     // The sizes best fit chooses between.

@@ -77,6 +77,7 @@ TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& 
 
 void TextLayout::BreakLines(float maxWidth) {
     _lines.clear();
+    _brokeInsideWord = false;
     size_t start = 0;
     float width = 0.0f;          // of the characters from start up to the current one
     // The latest place the line may end, as the next line's first index (none: SIZE_MAX), and the
@@ -110,7 +111,9 @@ void TextLayout::BreakLines(float maxWidth) {
             !CodePoints::NoBreakBefore(c))
             wrapAt = i;
         if (width > 0.0f && width + advance > maxWidth) {
-            endLine(wrapAt != NoWrap && wrapAt > start ? wrapAt : i);
+            const bool betweenWords = wrapAt != NoWrap && wrapAt > start;
+            _brokeInsideWord = _brokeInsideWord || !betweenWords;
+            endLine(betweenWords ? wrapAt : i);
             width = 0.0f;
             for (size_t k = start; k < i; ++k) width += _chars[k].Advance;
         }
@@ -158,7 +161,7 @@ float TextLayout::Width() const {
 }
 
 bool TextLayout::FitsIn(Rect rect) const {
-    return Width() <= rect.Width + FitTolerance && Height() <= rect.Height + FitTolerance;
+    return !_brokeInsideWord && Width() <= rect.Width + FitTolerance && Height() <= rect.Height + FitTolerance;
 }
 
 void TextLayout::Arrange(Rect rect) {

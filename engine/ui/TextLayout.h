@@ -40,8 +40,10 @@ public:
     // Of the widest line, trailing spaces left out; and of all lines, truncated or not.
     float Width() const;
     float Height() const { return BlockHeight(_lines.size()); }
-    // Whether all lines, at their widths, fit the rect's size.
+    // Whether all lines, at their widths, fit the rect's size without a word broken inside.
     bool FitsIn(Rect rect) const;
+    // Whether a word wider than the rect had to be broken inside.
+    bool BrokeInsideWord() const { return _brokeInsideWord; }
 
 private:
     struct Line {
@@ -62,6 +64,7 @@ private:
     FontMetrics _baseMetrics;
     std::vector<PlacedChar> _chars;
     std::vector<Line> _lines;
+    bool _brokeInsideWord = false;
 };
 
 } // namespace engine

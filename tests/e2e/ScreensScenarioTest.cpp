@@ -58,6 +58,29 @@ TEST_F(ScreensScenarioTest, SettingsStayUnderLanguagesAndAnyScreenUnderTheSignIn
     EXPECT_TRUE(Active("Canvas/GamePlatformPanel"));
 }
 
+TEST_F(ScreensScenarioTest, APanelKeptOnBeneathIsCoveredAndTakesNoTaps) {
+    const auto sibling = [&](const char* path) { return game.Ok({{"cmd", "get"}, {"path", path}})["siblingIndex"].get<int>(); };
+    game.Run(1.0);
+    for (const char* over : {"Languages", "Rate"}) {
+        SCOPED_TRACE(over);
+        Goto("Settings");
+        Goto(over);
+        const std::string panel = std::string("Canvas/") + over + "Panel";
+        EXPECT_GT(sibling(panel.c_str()), sibling("Canvas/SettingsPanel")) << "the current screen is drawn in front";
+        // The screen in front takes the tap, on its backdrop where it has nothing else.
+        for (const char* covered : {"Canvas/SettingsPanel/Card/Rate", "Canvas/SettingsPanel/Card/Music"}) {
+            const std::string hit = game.Ok({{"cmd", "click"}, {"path", covered}})["hit"];
+            EXPECT_TRUE(hit.starts_with(panel + "/")) << covered << " hit " << hit;
+        }
+        game.Run(1.0);
+        EXPECT_EQ(GameState(), over);
+        // Home over the settings panel, which stays on beneath it.
+        Goto("Home");
+        EXPECT_TRUE(Active("Canvas/SettingsPanel"));
+        EXPECT_GT(sibling("Canvas/HomePanel"), sibling("Canvas/SettingsPanel"));
+    }
+}
+
 TEST_F(ScreensScenarioTest, BackKeyDuringATransitionChangesNothing) {
     game.Run(1.0);
     game.Ok({{"cmd", "goto"}, {"state", "Settings"}});

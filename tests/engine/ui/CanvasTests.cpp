@@ -39,6 +39,36 @@ TEST(CanvasTest, ScalerFitsTheReferenceResolutionToTheScreen) {
     }
 }
 
+TEST(CanvasTest, LetterboxKeepsTheReferenceWidthCentredAndTakesTheWholeHeight) {
+    const struct {
+        Vector2 Screen;
+        float Scale;
+        float SideBar; // pixels on each side
+        Vector2 Units; // the whole screen in canvas units
+    } cases[] = {
+        {{1080, 1920}, 1.0f, 0.0f, {1080, 1920}},
+        {{1080, 2340}, 1.0f, 0.0f, {1080, 2340}},
+        {{1536, 2048}, 2048.0f / 1920.0f, 192.0f, {1440, 1920}},
+        {{1000, 1000}, 1000.0f / 1920.0f, 218.75f, {1920, 1920}},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
+        canvas->SetScaleMode(Canvas::ScaleMode::Letterbox);
+        canvas->ApplyScreenSize(static_cast<int>(c.Screen.X), static_cast<int>(c.Screen.Y));
+        SCOPED_TRACE(testing::Message() << c.Screen);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.Scale, 1e-5f);
+        EXPECT_TRUE(Vector2::Approximately(canvas->ScreenSizeInUnits(), c.Units, 1e-2f)) << canvas->ScreenSizeInUnits();
+        const Transform& t = canvas->GetTransform();
+        const Rect rect = t.GetRect();
+        EXPECT_TRUE(Vector2::Approximately(rect.Size(), {1080, c.Screen.Y / c.Scale}, 1e-2f)) << rect.Size();
+        EXPECT_TRUE(Vector3::Approximately(t.LocalToWorld().MultiplyPoint3x4({rect.XMin(), rect.YMin(), 0}),
+                                           {c.SideBar, 0, 0}, 1e-2f));
+        EXPECT_TRUE(Vector3::Approximately(t.LocalToWorld().MultiplyPoint3x4({rect.XMax(), rect.YMax(), 0}),
+                                           {c.Screen.X - c.SideBar, c.Screen.Y, 0}, 1e-2f));
+    }
+}
+
 TEST(CanvasTest, BadScreenSizeKeepsThePreviousOne) {
     Scene scene;
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();

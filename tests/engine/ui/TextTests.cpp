@@ -215,26 +215,37 @@ TEST(TextTest, LineSpacingScalesTheDistanceBetweenBaselines) {
 }
 
 TEST(TextTest, BestFitShrinksLongTextUntilItFits) {
+    const Vector2 small{200, 50}, tall{200, 100};
     const struct {
         const char* Input;
+        Vector2 Box;
+        HorizontalWrapMode Wrap;
         int Fitted;
     } cases[] = {
-        {"short", 40},
+        {"short", small, HorizontalWrapMode::Wrap, 40},
         // At 21 the 35 characters make two lines, 42 tall; at 22 "translated" leaves the first
         // line and they make three.
-        {"a longer translated label goes here", 21},
+        {"a longer translated label goes here", small, HorizontalWrapMode::Wrap, 21},
         // The size tag shrinks with the text: at 25 its line is 50 tall.
-        {"<size=80>big</size>", 25},
+        {"<size=80>big</size>", small, HorizontalWrapMode::Wrap, 25},
+        // Two lines of 40 would fit the height, but only by breaking the word: it shrinks to one.
+        {"abcdefghijklmn", tall, HorizontalWrapMode::Wrap, 28},
+        // One line only (a button): shrinks where wrapping would have made two lines of 40.
+        {"two words here", tall, HorizontalWrapMode::Overflow, 28},
     };
     for (const auto& c : cases) {
-        TextScene scene({200, 50});
+        TextScene scene(c.Box);
         scene.Label->SetBestFit(true);
+        scene.Label->SetHorizontalOverflow(c.Wrap);
         scene.Label->SetText(c.Input);
         EXPECT_EQ(scene.Label->FittedFontSize(), c.Fitted) << c.Input;
         const Mesh mesh = scene.Populate();
+        const Rect bounds{-c.Box.X / 2, -c.Box.Y / 2, c.Box.X, c.Box.Y};
         for (size_t i : DrawnCharacters(mesh)) {
             const Rect box = BoxOf(mesh, i);
-            EXPECT_TRUE(box.XMin() >= -100 && box.XMax() <= 100 && box.YMin() >= -25 && box.YMax() <= 25) << c.Input;
+            EXPECT_TRUE(box.XMin() >= bounds.XMin() && box.XMax() <= bounds.XMax() && box.YMin() >= bounds.YMin() &&
+                        box.YMax() <= bounds.YMax())
+                << c.Input;
         }
     }
 }
