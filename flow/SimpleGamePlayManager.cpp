@@ -7,6 +7,7 @@
 #include "flow/GameEvents.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
+#include "puzzle/TorsigridGameControls.h"
 
 namespace UITemplate {
 
@@ -18,6 +19,7 @@ void SimpleGamePlayManager::Start() {
 }
 
 void SimpleGamePlayManager::OnEnable() {
+    if (_skipCostText) _skipCostText->SetText("-" + std::to_string(HintScoreCost));
     if (Scores::HasSave()) {
         OnCorrectChanged();
         OnIncorrectChanged();
@@ -40,7 +42,10 @@ void SimpleGamePlayManager::OnCorrectChanged() {
 
 void SimpleGamePlayManager::OnIncorrectChanged() {
     if (!Scores::HasSave()) return;
-    if (_incorrectText) _incorrectText->SetText(std::to_string(Scores::Instance().GamePlaySave()->Incorrect()));
+    // Counted against the limit, so the player sees how many wrong taps are left.
+    if (_incorrectText)
+        _incorrectText->SetText(std::to_string(Scores::Instance().GamePlaySave()->Incorrect()) + " / " +
+                                std::to_string(TorsigridGameControls::MaxIncorrect));
 }
 
 void SimpleGamePlayManager::Skip() {

@@ -17,6 +17,8 @@ public:
     engine::Selectable* HintButton = nullptr;
     engine::Text* _correctText = nullptr;
     engine::Text* _incorrectText = nullptr;
+    // The skip's price in score points, shown on the skip control.
+    engine::Text* _skipCostText = nullptr;
 
     void Skip();
 

@@ -16,6 +16,8 @@
 #include "flow/GameEvents.h"
 #include "flow/GameManager.h"
 #include "progress/Scores.h"
+#include "puzzle/CountdownWarning.h"
+#include "puzzle/GridSizeAnnouncer.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "puzzle/SoundManager.h"
@@ -149,7 +151,10 @@ void TorsigridGameControls::GridStep(QuandleGamePlaySave& play) {
     } else {
         timeChange += 3;
         timeCChange = timeChange;
-        if (play.NumberItemInRow <= MaxItemInRow - 1) ++play.NumberItemInRow;
+        if (play.NumberItemInRow <= MaxItemInRow - 1) {
+            ++play.NumberItemInRow;
+            if (_sizeAnnouncer) _sizeAnnouncer->Announce(play.NumberItemInRow);
+        }
     }
     Scores::Save();
 }
@@ -271,7 +276,7 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
             if (clips) UITemplate::SoundManager::Play(clips->IncorrectClick, 1.0f, false);
         }
     }
-    if (play.Incorrect() == 3) {
+    if (play.Incorrect() == MaxIncorrect) {
         EndGame();
         if (clips) UITemplate::SoundManager::Play(clips->GameOverSound, 1.0f, false);
     }
@@ -285,10 +290,12 @@ void TorsigridGameControls::CountdownStep(QuandleGamePlaySave& play) {
         play.TimeCRunning -= engine::Time::DeltaTime();
     }
     if (TimeText) TimeText->SetText(std::to_string(engine::MathUtil::RoundToInt(play.TimeCRunning)));
+    if (_countdownWarning) _countdownWarning->Show(play.TimeCRunning);
 }
 
 void TorsigridGameControls::EndGame() {
     StopHint();
+    if (_countdownWarning) _countdownWarning->Calm();
     GameManager::SetGameState(GameState::EndGame);
     _startGame = false;
     RefreshHintAvailable();
@@ -315,6 +322,7 @@ void TorsigridGameControls::OnDisable() { RefreshHintAvailable(); }
 engine::Sequence TorsigridGameControls::TurnTransition() {
     _isCheckCorrect = false;
     _endRotation = false;
+    if (_countdownWarning) _countdownWarning->Calm();
     RefreshHintAvailable();
     co_await engine::WaitRealSeconds{0.5f};
     DisableAll();

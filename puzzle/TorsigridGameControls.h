@@ -15,6 +15,8 @@ class GridLayoutGroup;
 class Text;
 } // namespace engine
 
+class CountdownWarning;
+class GridSizeAnnouncer;
 class QuandleGamePlaySave;
 
 // Runs one game of the puzzle: generate a grid, memorise, spin, recall; the countdown, the
@@ -54,6 +56,9 @@ public:
     bool StopTimer = false;
     engine::SceneObject* memorizedPanel = nullptr;
     engine::CanvasGroup* _bottomButtons = nullptr;
+    // Feedback: the countdown's last seconds and the step up to a bigger grid.
+    CountdownWarning* _countdownWarning = nullptr;
+    GridSizeAnnouncer* _sizeAnnouncer = nullptr;
 
     // Whether a paid hint would show something now: in recall, with a cell still to find that
     // no hint is showing. Raised with each change; a switched-off field offers none.
@@ -85,6 +90,8 @@ public:
     bool EndRotation() const { return _endRotation; }
 
     static constexpr int MaxItemInRow = 7;
+    // The wrong tap that ends the game.
+    static constexpr int MaxIncorrect = 3;
     static constexpr float _timeRunning = 15.0f;
 
 protected:

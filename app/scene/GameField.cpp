@@ -9,6 +9,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "puzzle/CountdownWarning.h"
+#include "puzzle/GridSizeAnnouncer.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/TorsigridGameControls.h"
 
@@ -52,8 +54,13 @@ engine::Template GameFieldTemplate() {
         layout->SetSpacing({6, 6});
         layout->SetChildAlignment(engine::Alignment::MiddleCenter);
 
-        auto* timer = UiKit::Place(field, "Timer", {0.5f, 0.5f}, {300, 130}, {0, kBoardY + kBoardSide / 2 + 100});
+        const engine::Vector2 timerPosition{0, kBoardY + kBoardSide / 2 + 100};
+        auto* timer = UiKit::Place(field, "Timer", {0.5f, 0.5f}, {300, 130}, timerPosition);
         auto* timeText = UiKit::AddValueLabel(timer, "15", 96, Palette::Text, true);
+        auto* warning = timer->AddComponent<CountdownWarning>();
+        warning->_label = timeText;
+        warning->_normalColor = Palette::Text;
+        warning->_warningColor = Palette::GameOver;
 
         auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 330}, {0, kBoardY - kBoardSide / 2 - 210});
         auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 90}, {0, -45});
@@ -66,11 +73,25 @@ engine::Template GameFieldTemplate() {
         auto* group = bottom->AddComponent<engine::CanvasGroup>();
         UiKit::AddLabel(bottom, "Tap where the green cells went", 46, Palette::TextMuted);
 
+        // Over the countdown, which stands still while a new grid is memorised, so the lit cells
+        // stay in view; it takes no taps.
+        auto* banner = UiKit::Place(field, "SizeBanner", {0.5f, 0.5f}, {460, 150}, timerPosition);
+        auto* bannerGroup = banner->AddComponent<engine::CanvasGroup>();
+        bannerGroup->SetBlocksRaycasts(false);
+        UiKit::AddImage(banner, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
+        auto* bannerText = UiKit::AddValueLabel(UiKit::Fill(banner, "Label"), "", 96, Palette::Victory, true);
+        auto* announcer = banner->AddComponent<GridSizeAnnouncer>();
+        announcer->_group = bannerGroup;
+        announcer->_label = bannerText;
+        banner->SetActive(false);
+
         controls->gridLayout = layout;
         controls->colorObj = CellTemplate();
         controls->TimeText = timeText;
         controls->memorizedPanel = memorize;
         controls->_bottomButtons = group;
+        controls->_countdownWarning = warning;
+        controls->_sizeAnnouncer = announcer;
         return field;
     };
 }

@@ -8,6 +8,7 @@
 #include "flow/GamePlayController.h"
 #include "flow/GamePlayManager.h"
 #include "localisation/MultiLanguageText.h"
+#include "flow/ScorePop.h"
 #include "flow/SimpleGamePlayManager.h"
 #include "screens/ChangeStateButton.h"
 #include "screens/UiManager.h"
@@ -15,13 +16,13 @@
 namespace {
 
 // A small card with a caption above a value.
-engine::Text* Counter(engine::SceneObject* parent, const char* name, const char* captionId, float x) {
+engine::Text* Counter(engine::SceneObject* parent, const char* name, const char* captionId, float x, const char* value) {
     auto* card = UiKit::Place(parent, name, {0.5f, 0.5f}, {300, 170}, {x, 0});
     UiKit::AddImage(card, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
     auto* caption = UiKit::Place(card, "Caption", {0.5f, 1.0f}, {280, 60}, {0, -42});
     UiKit::AddLabel(caption, captionId, 38, Palette::TextMuted);
-    auto* value = UiKit::Place(card, "Value", {0.5f, 0.0f}, {280, 90}, {0, 55});
-    return UiKit::AddValueLabel(value, "0", 72, Palette::Text, true);
+    auto* valueObject = UiKit::Place(card, "Value", {0.5f, 0.0f}, {280, 90}, {0, 55});
+    return UiKit::AddValueLabel(valueObject, value, 72, Palette::Text, true);
 }
 
 } // namespace
@@ -36,17 +37,25 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
                                    {.Sprite = "button_round", .Color = Palette::Accent, .Icon = "icon_pause"});
     pause->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_nextState = GameState::Pause;
 
-    auto* score = Counter(topBar, "Score", "Score", -20);
-    auto* mistakes = Counter(topBar, "Mistakes", "Mistakes", 310);
+    auto* score = Counter(topBar, "Score", "Score", -20, "0");
+    auto* mistakes = Counter(topBar, "Mistakes", "Mistakes", 310, "0 / 3");
+    auto* pop = score->GetSceneObject().AddComponent<UITemplate::ScorePop>();
+    pop->_label = score;
+    pop->_normalColor = Palette::Text;
+    pop->_popColor = Palette::Victory;
 
     auto* skip = UiKit::AddButton(panel, "Skip", {1.0f, 0.0f}, {150, 150}, {-110, 110},
                                   {.Sprite = "button_round", .Color = Palette::Secondary, .Icon = "icon_skip"});
-    // A new game starts below the skip price.
+    // A new game starts below the skip price, which it shows in score points like the hint's
+    // price in coins.
     skip->SetInteractable(false);
+    auto* skipCost = UiKit::Place(&skip->GetSceneObject(), "Cost", {0.5f, 1.0f}, {120, 56}, {0, 20});
+    auto* skipCostText = UiKit::AddValueLabel(skipCost, "", 40, Palette::Text, true);
     auto* manager = panel->AddComponent<UITemplate::SimpleGamePlayManager>();
     manager->_correctText = score;
     manager->_incorrectText = mistakes;
     manager->HintButton = skip;
+    manager->_skipCostText = skipCostText;
     skip->OnClick.Subscribe(manager, &UITemplate::SimpleGamePlayManager::Skip);
 
     // The level pack's badge at the top right, and the hint paid in coins at the bottom left.

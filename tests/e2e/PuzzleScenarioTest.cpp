@@ -206,7 +206,7 @@ TEST_F(PuzzleScenarioTest, EveryNewGameOfARunStartsItsCountersAtZero) {
         game.Click("Canvas/HomePanel/StartButtons/NewGame");
         game.Run(1.0);
         EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Score/Value"), "0") << "game " << round + 1;
-        EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Mistakes/Value"), "0") << "game " << round + 1;
+        EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Mistakes/Value"), "0 / 3") << "game " << round + 1;
         EXPECT_FALSE(game.Ok({{"cmd", "get"}, {"path", "Canvas/GamePanel/Skip"}})["interactable"]) << "game " << round + 1;
         Play().SetCorrect(12);
         game.LoseGame();
