@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,34 @@ TEST_F(DictionariesTest, EveryListedLanguageShipsADictionaryWithEveryEnglishId) 
             EXPECT_FALSE(dictionary[id].get<std::string>().empty()) << language.LanguageCode << " " << id;
         }
     }
+}
+
+// "${place}", "${Google Play}" and the colour words ("${Green}", ...) are filled in at run time,
+// so a translation keeps each of them as often as the English text has it.
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at + 2)) {
+        const size_t end = text.find('}', at);
+        found.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(DictionariesTest, EveryDictionaryKeepsTheEnglishPlaceholders) {
+    const nlohmann::json english = Dictionary("en");
+    ASSERT_TRUE(english.is_object());
+    int placeholders = 0;
+    for (const char* code : {"ru", "de", "fr", "es", "pt", "ja", "ko", "zh-cn", "zh-tw", "vi", "id"}) {
+        const nlohmann::json dictionary = Dictionary(code);
+        ASSERT_TRUE(dictionary.is_object()) << code;
+        for (const auto& [id, text] : english.items()) {
+            const auto expected = Placeholders(text.get<std::string>());
+            placeholders += static_cast<int>(expected.size());
+            EXPECT_EQ(Placeholders(dictionary.value(id, std::string())), expected) << code << " \"" << id << '"';
+        }
+    }
+    EXPECT_GT(placeholders, 0) << "the English texts carry placeholders to keep";
 }
 
 TEST_F(DictionariesTest, EveryShippedDictionaryLoadsAndAnnouncesItself) {
