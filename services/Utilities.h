@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "services/AppInfo.h"
 
@@ -13,8 +14,20 @@ public:
     // missing or unreadable.
     static const AppInfo& GetAppInfo();
 
+    // The app's page in the platform's store; nothing on other platforms.
+    static void OpenStore();
     // The publisher's page in the platform's store; nothing on other platforms.
     static void ShowMoreGames();
+    static void OpenFacebookPage();
+    static void OpenTwitterPage();
+    static void OpenPrivacyPolicy();
+    // A support mail: subject and body escaped, the address as it is stored.
+    static void ContactUs(const std::string& mailSubject, const std::string& mailBody);
+    // The text made safe inside a link: a space becomes %20, bytes outside printable ASCII and
+    // the characters that mean something in a link become % and two lower-case hex digits.
+    static std::string EscapeURL(const std::string& url);
+    // AppName [version] Support.
+    static std::string SupportSubject();
 
     // Forgets the loaded asset, so the next use loads it again.
     static void ResetForTests();

@@ -1,0 +1,14 @@
+#include "puzzle/GameMessages.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "localisation/MultiLanguageTextPic.h"
+
+void GameMessages::Show(int32_t index) {
+    _currentIndex = index == -1 ? BigMessage : index;
+    if (_messages) _messages->SetActive(true);
+    if (!_text) return;
+    _text->SetFontStylePreset(_currentIndex == BigMessage ? _bigStylePreset : _defaultStylePreset);
+    _text->SetTranslateId("Message " + std::to_string(_currentIndex));
+}

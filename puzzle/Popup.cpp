@@ -1,0 +1,55 @@
+#include "puzzle/Popup.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+void Popup::OnCreate() { AddBackground(); }
+
+// A plain rectangle in backgroundColor over the whole canvas, drawn right below the popup; its
+// opacity lives on a canvas group, so the fades leave the colour alone.
+void Popup::AddBackground() {
+    engine::Scene& scene = GetSceneObject().GetScene();
+    engine::SceneObject* canvas = scene.Find("Canvas");
+    if (!canvas) {
+        engine::Log::Write("Popup: no Canvas to put the backdrop on");
+        return;
+    }
+    engine::SceneObject* background = scene.CreateObject("PopupBackground", canvas);
+    background->GetTransform().Stretch();
+    auto* image = background->AddComponent<engine::Image>();
+    image->SetColor(backgroundColor);
+    auto* fade = background->AddComponent<engine::CanvasGroup>();
+    fade->SetAlpha(0.0f);
+    engine::Tweens::AlphaTo(*fade, 1.0f, FadeInSeconds, {.Easing = engine::Ease::Linear});
+    background->AddComponent<engine::Button>()->OnClick.Subscribe(this, &Popup::Close);
+    if (GetSceneObject().Parent() == canvas) background->SetSiblingIndex(GetSceneObject().SiblingIndex());
+    m_background = background;
+}
+
+void Popup::Update() {
+    if (engine::Input::GetKey(engine::KeyCode::Escape) && engine::KeyValueStore::Current().GetInt("ExitPopup", 0) == 0) Close();
+}
+
+void Popup::Close() {
+    if (engine::SceneObject* background = m_background.Get()) {
+        if (auto* fade = background->GetComponent<engine::CanvasGroup>())
+            engine::Tweens::AlphaTo(*fade, 0.0f, FadeOutSeconds, {.Easing = engine::Ease::Linear});
+        // Taps during the fade reach nothing behind it, and do not close it again.
+        if (auto* control = background->GetComponent<engine::Button>()) control->SetInteractable(false);
+    }
+    StartSequence(RemoveAfterFade());
+}
+
+engine::Sequence Popup::RemoveAfterFade() {
+    co_await engine::WaitSeconds{CloseSeconds};
+    engine::Scene& scene = GetSceneObject().GetScene();
+    if (engine::SceneObject* background = m_background.Get()) scene.Destroy(background);
+    scene.Destroy(&GetSceneObject());
+}
