@@ -33,12 +33,14 @@ engine::Template LanguageButtonTemplate(engine::Color buttonColor) {
         click->OnClick.Subscribe(button, static_cast<void (LanguageButton::*)()>(&LanguageButton::SetLanguage));
 
         engine::SceneObject* labelObject = scene.CreateObject("Label", root);
-        labelObject->GetTransform().Stretch(28, 8, 96, 8);
+        // Room for a two-word name on two lines at nearly the full size.
+        labelObject->GetTransform().Stretch(24, 4, 88, 4);
         auto* label = labelObject->AddComponent<MultiLanguageText>();
         label->SetRaycastTarget(false);
         label->SetBestFit(true);
         label->SetMinSize(LabelSize / 2);
         label->SetMaxSize(LabelSize);
+        label->SetLineSpacing(0.9f);
         if (const auto preset = FontStylePreset::Load("FontPresets/Bold"))
             label->SetFontStylePreset(std::make_shared<const FontStylePreset>(preset->WithSize(LabelSize)));
 

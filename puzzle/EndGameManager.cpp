@@ -44,16 +44,18 @@ engine::Sequence EndGameManager::ScoreSequence(int score) {
         if (shown) shown->SetActive(true);
     }
     if (_rateButton) _rateButton->SetActive(false);
+    const bool newBest = Scores::Instance().HasNewHighScore();
     if (_endGameText) {
-        const bool newBest = Scores::Instance().HasNewHighScore();
         _endGameText->SetColor(newBest ? _victoryColor : _gameOverColor);
         _endGameText->SetTranslateId(newBest ? "New Best" : "Game Over");
     }
+    if (_endGameImage) _endGameImage->SetSprite(newBest ? _victorySprite : _gameOverSprite);
     co_await engine::WaitRealSeconds{0.1f};
 
     // The record is looked up after each wait: a newer cloud copy may have replaced it.
     const CircleFills fills = FillsFor(Scores::Instance().BestScore(), score);
     if (_recordScoreCircle) _recordScoreCircle->SetFillAmount(fills.Record);
+    if (_recordScoreText) _recordScoreText->SetText(std::to_string(Scores::Instance().BestScore()));
     float elapsed = 0.0f;
     while (elapsed < CountUpSeconds) {
         elapsed += engine::Time::DeltaTime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -20,6 +22,12 @@ public:
     engine::Image* _recordScoreCircle = nullptr;
     engine::Image* _currentScoreCircle = nullptr;
     engine::Text* _currentScoreText = nullptr;
+    // The best score as a number in its circle.
+    engine::Text* _recordScoreText = nullptr;
+    // The picture over the title: a trophy for a new best, another for a lost game.
+    engine::Image* _endGameImage = nullptr;
+    std::string _victorySprite;
+    std::string _gameOverSprite;
     MultiLanguage::MultiLanguageText* _endGameText = nullptr;
     engine::SceneObject* _restartButton = nullptr;
     engine::SceneObject* _storeButton = nullptr;

@@ -11,7 +11,7 @@ void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         const char* Icon;
         engine::SceneObject* UITemplate::UiManager::*Slot;
     } panels[] = {
-        {"PackagesPanel", "Level packs", "icon_stats", &UITemplate::UiManager::_packagesPanel},
+        {"PackagesPanel", "Level packs", "icon_packs", &UITemplate::UiManager::_packagesPanel},
         {"LevelsPanel", "Levels", "icon_star", &UITemplate::UiManager::_levelsPanel},
         {"WheelPanel", "Daily reward", "icon_gift", &UITemplate::UiManager::_wheelPanel},
         {"StatisticsPanel", "Statistics", "icon_stats", &UITemplate::UiManager::_statisticPanel},

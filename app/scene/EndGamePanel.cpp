@@ -37,15 +37,21 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     ui._endGamePanel = panel;
     auto* card = UiKit::AddCard(panel, {960, 1300}, {0, 80});
     auto* cup = UiKit::Place(card, "Cup", {0.5f, 1.0f}, {220, 220}, {0, 20});
-    UiKit::AddImage(cup, "cup", engine::Color::White)->SetRaycastTarget(false);
+    auto* cupImage = UiKit::AddImage(cup, "cup", engine::Color::White);
+    cupImage->SetRaycastTarget(false);
     auto* title = UiKit::Place(card, "Title", {0.5f, 1.0f}, {860, 150}, {0, -200});
     auto* titleText = UiKit::AddLabel(title, "Game Over", 100, Palette::GameOver, true);
 
     auto* circles = UiKit::Place(card, "ScoreCircles", {0.5f, 0.5f}, {900, 400}, {0, 70});
     auto* record = ScoreCircle(circles, "Best", "Best", -210, Palette::Victory);
     auto* current = ScoreCircle(circles, "Score", "Score", 210, Palette::GameOver);
-    auto* scoreValue = UiKit::Fill(current->GetSceneObject().Parent(), "Value");
-    auto* scoreText = UiKit::AddValueLabel(scoreValue, "0", 110, Palette::Text, true);
+    // Inside the rings: a number of up to four digits keeps its full size.
+    const auto valueIn = [](engine::Image* circle) {
+        return UiKit::AddValueLabel(UiKit::Fill(circle->GetSceneObject().Parent(), "Value", 50, 50, 50, 50), "0", 110,
+                                    Palette::Text, true);
+    };
+    auto* recordText = valueIn(record);
+    auto* scoreText = valueIn(current);
 
     auto* manager = panel->AddComponent<EndGameManager>();
     auto* restart = UiKit::AddButton(card, "Restart", {0.5f, 0.0f}, {620, 170}, {0, 330},
@@ -70,6 +76,10 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     manager->_recordScoreCircle = record;
     manager->_currentScoreCircle = current;
     manager->_currentScoreText = scoreText;
+    manager->_recordScoreText = recordText;
+    manager->_endGameImage = cupImage;
+    manager->_victorySprite = "cup";
+    manager->_gameOverSprite = "ghost_sad";
     manager->_endGameText = dynamic_cast<MultiLanguage::MultiLanguageText*>(titleText);
     manager->_restartButton = &restart->GetSceneObject();
     manager->_storeButton = &store->GetSceneObject();

@@ -59,14 +59,14 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     skip->OnClick.Subscribe(manager, &UITemplate::SimpleGamePlayManager::Skip);
 
     // The level pack's badge at the top right, and the hint paid in coins at the bottom left.
-    auto* pack = UiKit::Place(panel, "Pack", {1.0f, 1.0f}, {260, 110}, {-170, -330});
+    auto* pack = UiKit::Place(panel, "Pack", {1.0f, 1.0f}, {300, 110}, {-190, -330});
     auto* packImage = UiKit::AddImage(pack, "button", engine::Color::White, 32);
     packImage->SetRaycastTarget(false);
     auto* levelBadge = UiKit::Place(pack, "Level", {0.0f, 0.5f}, {90, 90}, {55, 0});
     auto* levelImage = UiKit::AddImage(levelBadge, "button_round", engine::Color::White);
     levelImage->SetRaycastTarget(false);
     auto* levelText = UiKit::AddValueLabel(levelBadge, "0", 44, Palette::Text, true);
-    auto* packName = UiKit::Fill(pack, "Name", 100, 10, 14, 10);
+    auto* packName = UiKit::Fill(pack, "Name", 108, 10, 20, 10);
     auto* packText = UiKit::AddLabel(packName, "Easy", 40, Palette::Text, true);
 
     auto* hint = UiKit::AddButton(panel, "Hint", {0.0f, 0.0f}, {150, 150}, {110, 110},

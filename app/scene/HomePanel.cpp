@@ -35,22 +35,24 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* title = UiKit::Place(panel, "Title", {0.5f, 1.0f}, {900, 170}, {0, -850});
     UiKit::AddValueLabel(title, "Torsigrid", 140, Palette::Text, true);
 
-    auto* best = UiKit::Place(panel, "BestScore", {0.5f, 1.0f}, {640, 110}, {0, -990});
+    auto* best = UiKit::Place(panel, "BestScore", {0.5f, 1.0f}, {760, 110}, {0, -990});
     UiKit::AddImage(best, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
     auto* cup = UiKit::Place(best, "Cup", {0.0f, 0.5f}, {80, 80}, {70, 0});
     UiKit::AddImage(cup, "cup", engine::Color::White)->SetRaycastTarget(false);
-    auto* caption = UiKit::Place(best, "Caption", {0.0f, 0.5f}, {330, 90}, {290, 0});
-    UiKit::AddLabel(caption, "Best score", 44, Palette::TextMuted);
-    auto* value = UiKit::Place(best, "Value", {1.0f, 0.5f}, {160, 90}, {-100, 0});
+    // One line between the cup and the number: a long caption shrinks rather than wraps.
+    auto* caption = UiKit::Fill(best, "Caption", 130, 10, 170, 10);
+    UiKit::AddLabel(caption, "Best score", 44, Palette::TextMuted)
+        ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    auto* value = UiKit::Place(best, "Value", {1.0f, 0.5f}, {150, 90}, {-95, 0});
     auto* valueText = UiKit::AddValueLabel(value, std::to_string(UITemplate::Scores::Instance().BestScore()), 58,
                                       Palette::Coin, true);
     value->AddComponent<HighScoreController>()->SetHighScoreText(valueText);
 
     auto* buttons = UiKit::Place(panel, "StartButtons", {0.5f, 0.0f}, {700, 420}, {0, 640});
     auto* resume = StateButton(buttons, "Continue", {0.5f, 1.0f}, {640, 170}, {0, -95},
-                               {.Color = Palette::Mint, .Icon = "icon_restart", .TextId = "Continue"}, GameState::GamePlay);
+                               {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "Continue"}, GameState::GamePlay);
     auto* newGame = StateButton(buttons, "NewGame", {0.5f, 0.0f}, {640, 170}, {0, 95},
-                                {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "New game"}, GameState::GamePlay);
+                                {.Color = Palette::Mint, .Icon = "icon_restart", .TextId = "New game"}, GameState::GamePlay);
     auto* start = buttons->AddComponent<UITemplate::StartButtonsController>();
     start->_continueButton = resume;
     start->_newGameButton = newGame;
@@ -62,7 +64,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         const char* Icon;
         GameState State;
     } shortcuts[] = {{"Settings", "icon_settings", GameState::Settings},
-                     {"Packages", "icon_stats", GameState::Packages},
+                     {"Packages", "icon_packs", GameState::Packages},
                      {"LeaderBoards", "icon_leaderboard", GameState::LeaderBoards},
                      {"Wheel", "icon_gift", GameState::Wheel},
                      {"Rate", "icon_rate", GameState::Rate}};

@@ -10,20 +10,21 @@ void BuildSignInPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     // Shown over the previous screen, which stays in sight under a shade.
     engine::SceneObject* panel = UiKit::AddPanel(canvas, "GamePlatformPanel", UiKit::Backdrop::Shade);
     ui._gamePlatformPanel = panel;
-    auto* card = UiKit::AddCard(panel, {920, 1060});
-    auto* icon = UiKit::Place(card, "Icon", {0.5f, 1.0f}, {220, 220}, {0, -170});
+    // Top to bottom, each in its own band: icon, title, message, the two answers.
+    auto* card = UiKit::AddCard(panel, {920, 1160});
+    auto* icon = UiKit::Place(card, "Icon", {0.5f, 1.0f}, {180, 180}, {0, -150});
     UiKit::AddImage(icon, "icon_leaderboard", Palette::Coin)->SetRaycastTarget(false);
-    auto* title = UiKit::Place(card, "Title", {0.5f, 1.0f}, {800, 120}, {0, -350});
+    auto* title = UiKit::Place(card, "Title", {0.5f, 1.0f}, {800, 110}, {0, -315});
     UiKit::AddLabel(title, "Sign in", 80, Palette::Text, true);
-    auto* message = UiKit::Place(card, "Message", {0.5f, 0.5f}, {780, 270}, {0, 20});
+    auto* message = UiKit::Place(card, "Message", {0.5f, 1.0f}, {800, 320}, {0, -550});
     auto* messageText = UiKit::AddValueLabel(message, "", 46, Palette::TextMuted);
 
     auto* prompt = panel->AddComponent<UITemplate::GooglePlayMessage>();
     prompt->_multiLanguageText = dynamic_cast<MultiLanguage::MultiLanguageText*>(messageText);
-    auto* connect = UiKit::AddButton(card, "Connect", {0.5f, 0.0f}, {640, 160}, {0, 300},
+    auto* connect = UiKit::AddButton(card, "Connect", {0.5f, 0.0f}, {640, 150}, {0, 330},
                                      {.Color = Palette::Mint, .Icon = "icon_check", .TextId = "Sign in"});
     connect->OnClick.Subscribe(prompt, &UITemplate::GooglePlayMessage::ConnectToGooglePlay);
-    auto* decline = UiKit::AddButton(card, "Decline", {0.5f, 0.0f}, {640, 160}, {0, 110},
+    auto* decline = UiKit::AddButton(card, "Decline", {0.5f, 0.0f}, {640, 150}, {0, 150},
                                      {.Color = Palette::PanelLight, .Icon = "icon_close", .TextId = "No thanks"});
     decline->OnClick.Subscribe(prompt, &UITemplate::GooglePlayMessage::Decline);
     decline->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_toLastState = true;

@@ -144,6 +144,7 @@ TEST_F(ScreensScenarioTest, LostGameShowsGameOverAndDropsThePlayRecord) {
     EXPECT_EQ(title["text"], "Game Over");
     EXPECT_EQ(title["color"], "#FF6B81FF");
     EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/ScoreCircles/Score/Value"}})["text"], "0");
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/Cup"}})["sprite"], "ghost_sad");
     const auto stored = Json::parse(game.Ok({{"cmd", "prefs"}})["prefs"]["GameSave"]["value"].get<std::string>());
     EXPECT_TRUE(stored["GamePlaySave"].is_null());
 }
@@ -161,8 +162,10 @@ TEST_F(ScreensScenarioTest, GameThatBeatTheBestOpensWithNewBestAndCountsUpToTheS
     const Json title = game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/Title"}});
     EXPECT_EQ(title["text"], "New Best");
     EXPECT_EQ(title["color"], "#4FE0D2FF");
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/Cup"}})["sprite"], "cup");
     game.Run(1.5);
     EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/ScoreCircles/Score/Value"}})["text"], "2");
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", "Canvas/EndGamePanel/Card/ScoreCircles/Best/Value"}})["text"], "2");
     EXPECT_FALSE(game.State()["HasNewHighScore"]);
     EXPECT_EQ(game.State()["BestScore"], 2);
 }

@@ -154,6 +154,11 @@ TEST_F(UtilitiesAppInfoTest, LoadsTheShippedAssetOnce) {
     ASSERT_EQ(info.LeaderBoards.size(), 2u);
     EXPECT_EQ(info.LeaderBoards[1].LeaderBoards.at(0).Name, "Top 10");
     EXPECT_TRUE(engine::Log::TakeNew().empty());
+    // The links insert the fields unescaped, so none may hold a space.
+    for (const std::string& link : {info.PlayStoreLink(), info.PlayStoreShareLink(), info.PlayStoreHomepage(),
+                                    info.AppStoreLink(), info.AppStoreShareLink(), info.AppStoreHomepage,
+                                    info.FacebookLink(), info.TwitterLink()})
+        EXPECT_EQ(link.find(' '), std::string::npos) << link;
 
     engine::Resources::SetRoots({});
     EXPECT_EQ(&Utilities::GetAppInfo(), &info) << "cached for the run";
