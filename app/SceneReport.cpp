@@ -22,7 +22,8 @@ Json Vector(engine::Vector3 v) { return Json::array({v.X, v.Y, v.Z}); }
 Json ComponentNames(const engine::SceneObject& object) {
     Json names = Json::array();
     for (const auto& c : object.Components()) {
-        if (!c->IsDestroyed()) names.push_back(ComponentName(c.get(), typeid(*c)));
+        const engine::Component& component = *c;
+        if (!component.IsDestroyed()) names.push_back(ComponentName(c.get(), typeid(component)));
     }
     return names;
 }

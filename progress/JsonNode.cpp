@@ -38,7 +38,7 @@ public:
         return true;
     }
     bool key(string_t& name) override {
-        if (_skipDepth == 0) _open.back()->Members.emplace_back(std::move(name), JsonNode{});
+        if (_skipDepth == 0) _open.back()->Members.push_back({std::move(name), JsonNode{}});
         return true;
     }
     bool end_object() override {
@@ -61,7 +61,7 @@ private:
     // Where the next value goes: the root, or the member whose name was read last.
     JsonNode* Slot() {
         if (_open.empty()) return &Root.emplace();
-        return &_open.back()->Members.back().second;
+        return &_open.back()->Members.back().Value;
     }
     bool Place(JsonNode value) {
         if (_skipDepth == 0) *Slot() = std::move(value);

@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace UITemplate {
 
 // A JSON value as it is written: an object keeps every member in text order, a repeated name
 // included, so that a reader can apply the members one by one as they stand.
+struct JsonMember;
+
 struct JsonNode {
     enum class Type { Null, Boolean, Number, String, Array, Object };
 
@@ -20,7 +21,8 @@ struct JsonNode {
     bool IsInteger = false;
     // A string's value, or a number as written.
     std::string Text;
-    std::vector<std::pair<std::string, JsonNode>> Members;
+    // A vector of a type that is still incomplete here; a pair of it would not compile everywhere.
+    std::vector<JsonMember> Members;
     // The elements of an array are not kept: no stored record holds a list. Nor are the members of
     // objects nested deeper than this, so that no text can make the tree deep enough to overflow
     // the stack.
@@ -28,6 +30,11 @@ struct JsonNode {
 
     // Nothing for a text that is not exactly one JSON value; error then says why.
     static std::optional<JsonNode> Parse(std::string_view text, std::string& error);
+};
+
+struct JsonMember {
+    std::string Name;
+    JsonNode Value;
 };
 
 } // namespace UITemplate
