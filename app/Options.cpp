@@ -33,6 +33,7 @@ const char* OptionsHelp() {
            "  --window WxH             window size (default 540x960)\n"
            "  --fullscreen             start in full screen\n"
            "  --version                the version of the game\n"
+           "  --exit-after-frames N    draw N frames unthrottled, print their timing, quit (benchmarks)\n"
            "  --help                   this text\n";
 }
 
@@ -81,6 +82,13 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             if (!value(v) || !ParseSize(v, o.ScreenWidth, o.ScreenHeight)) return fail("--screen needs WxH");
         } else if (arg == "--window") {
             if (!value(v) || !ParseSize(v, o.WindowWidth, o.WindowHeight)) return fail("--window needs WxH");
+        } else if (arg == "--exit-after-frames") {
+            int frames = 0;
+            if (!value(v)) return fail("--exit-after-frames needs a number of frames");
+            auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), frames);
+            if (err != std::errc{} || end != v.data() + v.size() || frames < 1 || frames > 1000000)
+                return fail("--exit-after-frames needs a number from 1 to 1000000, not " + v);
+            o.ExitAfterFrames = frames;
         } else {
             return fail("unknown option " + arg);
         }

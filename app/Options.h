@@ -21,6 +21,9 @@ struct Options {
     int ScreenHeight = 1920;
     int WindowWidth = 540;
     int WindowHeight = 960;
+    // Draws this many frames as fast as it can, prints a timing line, flushes and quits (0: run
+    // until the window closes). For start-up and frame benchmarks.
+    int ExitAfterFrames = 0;
 };
 
 struct ParsedOptions {

@@ -1,7 +1,9 @@
 #include "app/WindowedGame.h"
 
 #include <iostream>
+#include <optional>
 
+#include "app/FrameTimings.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
@@ -10,25 +12,33 @@
 #include "engine/platform/SdlAudioBackend.h"
 
 int RunWindowed(const Options& options) {
+    const bool benchmark = options.ExitAfterFrames > 0;
     auto backend = engine::platform::Backend::CreateWindowed(
-        {options.WindowWidth, options.WindowHeight, options.Fullscreen, "Torsigrid"});
+        {options.WindowWidth, options.WindowHeight, options.Fullscreen, "Torsigrid", !benchmark});
     if (!backend) {
         std::cerr << "torsigrid: cannot open a window (see the log above); --driver runs without one\n";
         return 1;
     }
     // Before the scene exists, so that no source starts on the stand-in backend.
     engine::AudioBackend::SetCurrent(engine::platform::SdlAudioBackend::Open());
+    std::optional<FrameTimings> timings;
+    if (benchmark) timings.emplace(options.ExitAfterFrames);
     {
         GameSession session(options);
         backend->InstallInto(session.GetScene());
         engine::platform::FrameClock clock;
         while (backend->PumpEvents()) {
+            const auto start = FrameTimings::Clock::now();
             session.Step(clock.Tick());
             backend->Present();
+            if (!timings) continue;
+            timings->FramePresented(start);
+            if (timings->Count() >= options.ExitAfterFrames) break;
         }
         session.Shutdown();
     }
     // The mixer closes while SDL is still up, not in a static destructor.
     engine::AudioBackend::SetCurrent(nullptr);
+    if (timings) timings->Print(std::cout);
     return 0;
 }

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
+#include "bench/HeapCounter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
+#include "progress/Scores.h"
 
 namespace {
 
@@ -21,10 +23,21 @@ Options BenchOptions() {
 // One frame of the whole scene on the home screen, logic and layout only.
 void BM_SceneFrame(benchmark::State& state) {
     GameSession session(BenchOptions());
-    session.Step(1.0f / 60.0f);
+    for (int warm = 0; warm < 10; ++warm) session.Step(1.0f / 60.0f);
+    const std::uint64_t before = HeapAllocations();
     for (auto _ : state) session.Step(1.0f / 60.0f);
+    state.counters["allocsPerFrame"] =
+        benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SceneFrame);
+
+// Stamping, serialising and storing the player record, as every new grid does.
+void BM_Save(benchmark::State& state) {
+    GameSession session(BenchOptions());
+    session.Step(1.0f / 60.0f);
+    for (auto _ : state) UITemplate::Scores::Save();
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
 // One frame drawn with the software renderer at the reference size and written as a PNG, as a
 // screenshot does.

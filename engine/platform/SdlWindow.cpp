@@ -9,15 +9,15 @@ namespace engine::platform {
 namespace {
 constexpr Uint64 FallbackFrameRate = 60;
 
-RendererHandle CreateRenderer(SDL_Window* window) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return RendererHandle{renderer};
+RendererHandle CreateRenderer(SDL_Window* window, Uint32 vsyncFlag) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, vsyncFlag)) return RendererHandle{renderer};
     Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    return RendererHandle{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC)};
+    return RendererHandle{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag)};
 }
 } // namespace
 
-SdlWindow::SdlWindow(WindowHandle window, RendererHandle renderer, bool vsync)
-    : _window(std::move(window)), _renderer(std::move(renderer)), _vsync(vsync) {}
+SdlWindow::SdlWindow(WindowHandle window, RendererHandle renderer, bool waitOutFrames)
+    : _window(std::move(window)), _renderer(std::move(renderer)), _waitOutFrames(waitOutFrames) {}
 
 SdlWindow::~SdlWindow() {
     _renderer.reset();
@@ -37,7 +37,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     WindowHandle window{SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          options.Width, options.Height, flags)};
-    RendererHandle renderer = window ? CreateRenderer(window.get()) : nullptr;
+    const Uint32 vsyncFlag = options.FrameLimit ? SDL_RENDERER_PRESENTVSYNC : 0;
+    RendererHandle renderer = window ? CreateRenderer(window.get(), vsyncFlag) : nullptr;
     if (!renderer) {
         Log::Write(std::string("Cannot open the window: ") + SDL_GetError());
         window.reset();
@@ -50,12 +51,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     // The software renderer reports vsync but presents at once.
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && name != "software";
     Log::Write("Renderer: " + name + (vsync ? ", vsync" : ", no vsync"));
-    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), vsync));
+    const bool waitOutFrames = options.FrameLimit && !vsync;
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), waitOutFrames));
 }
 
 void SdlWindow::Present() {
     SDL_RenderPresent(_renderer.get());
-    if (_vsync) return;
+    if (!_waitOutFrames) return;
     const Uint64 frame = SDL_GetPerformanceFrequency() / FallbackFrameRate;
     const Uint64 elapsed = SDL_GetPerformanceCounter() - _lastPresent;
     if (_lastPresent != 0 && elapsed < frame)

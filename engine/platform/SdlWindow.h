@@ -27,16 +27,16 @@ public:
     // Window coordinates (as mouse events give them) to drawable pixels, origin still top-left.
     Vector2 ToPixels(float x, float y) const;
 
-    // Shows the frame; without vsync it also waits out the rest of a 60 Hz frame, so the loop
-    // does not spin.
+    // Shows the frame; when frames are limited and there is no vsync it also waits out the rest
+    // of a 60 Hz frame, so the loop does not spin.
     void Present();
 
 private:
-    SdlWindow(WindowHandle window, RendererHandle renderer, bool vsync);
+    SdlWindow(WindowHandle window, RendererHandle renderer, bool waitOutFrames);
 
     WindowHandle _window;
     RendererHandle _renderer;
-    bool _vsync;
+    bool _waitOutFrames;
     Uint64 _lastPresent = 0;
 };
 

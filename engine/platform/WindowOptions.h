@@ -10,6 +10,8 @@ struct WindowOptions {
     int Height = 960;
     bool Fullscreen = false;
     std::string Title = "Torsigrid";
+    // Off for benchmarks: presents as soon as a frame is drawn.
+    bool FrameLimit = true;
 };
 
 } // namespace engine::platform
