@@ -23,8 +23,6 @@ public:
     // The countdown stands still: the plain look.
     void Calm();
 
-    bool Warning() const { return _warning; }
-
 private:
     void SetWarning(bool warning);
 
