@@ -10,7 +10,7 @@ namespace UITemplate {
 
 namespace {
 
-constexpr float kPopScale = 1.4f;
+constexpr float kPopScale = 1.3f;
 
 } // namespace
 
