@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -16,20 +18,57 @@ constexpr int ChunkSamples = 1024;
 constexpr int FirstChannelCount = 16;
 constexpr int MaxChannelCount = 64;
 
-bool OpenMixer() {
+// The silent driver's thread sleeps a buffer at a time and closing waits for it, so a short
+// buffer keeps the exit quick; nothing is heard, so latency does not matter there.
+constexpr int SilentChunkSamples = 256;
+
+bool OpenMixer(int chunkSamples) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, 2, ChunkSamples) == 0) return true;
+    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, 2, chunkSamples) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+// Probing ALSA on a machine without a sound card costs a tenth of a second (its device-watching
+// thread is joined mid-sleep), so with no card, no sound server and no driver asked for, the
+// silent driver is taken at once.
+bool NoSoundDeviceHere() {
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    if (asked && *asked) return false;
+    if (std::getenv("PULSE_SERVER")) return false;
+    std::error_code error;
+    if (std::filesystem::exists("/dev/snd", error)) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path folder(runtime);
+        if (std::filesystem::exists(folder / "pulse" / "native", error) ||
+            std::filesystem::exists(folder / "pipewire-0", error))
+            return false;
+    }
+    return true;
+}
+
+void UseSilentDriver() {
+    // Overrides SDL_AUDIODRIVER too, which may name a driver that just failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
+
+bool SilentDriverAsked() {
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    return asked && std::string(asked) == "dummy";
 }
 } // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
-    if (!OpenMixer()) {
+    bool silent = SilentDriverAsked();
+    if (!silent && NoSoundDeviceHere()) {
+        Log::Write("No sound device; sounds play on the silent dummy driver");
+        UseSilentDriver();
+        silent = true;
+    }
+    if (!OpenMixer(silent ? SilentChunkSamples : ChunkSamples)) {
         Log::Write(std::string("No sound device (") + SDL_GetError() + "); sounds play on the silent dummy driver");
-        // Overrides SDL_AUDIODRIVER too, which may name the driver that just failed.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (!OpenMixer()) {
+        UseSilentDriver();
+        if (!OpenMixer(SilentChunkSamples)) {
             Log::Write(std::string("No audio at all (") + SDL_GetError() + "); sounds are only logged");
             return std::make_unique<RecordingAudioBackend>();
         }
