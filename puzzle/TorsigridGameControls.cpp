@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -204,8 +205,24 @@ TorsigridGameControls::LitDraw TorsigridGameControls::DrawLitCells(int totalItem
     return draw;
 }
 
+void TorsigridGameControls::StartRotation() {
+    if (_isStartRotation) return;
+    _isStartRotation = true;
+    auto* group = memorizedPanel ? memorizedPanel->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (!group) return;
+    group->SetInteractable(false);
+    engine::Tweens::AlphaTo(*group, 0.0f, ReadyFadeSeconds);
+}
+
 void TorsigridGameControls::ShowMemorizePanel(bool shown) {
-    if (memorizedPanel) memorizedPanel->SetActive(shown);
+    if (memorizedPanel) {
+        memorizedPanel->SetActive(shown);
+        if (auto* group = memorizedPanel->GetComponent<engine::CanvasGroup>(); group && shown) {
+            engine::Tweens::Cancel(*memorizedPanel);
+            group->SetAlpha(1.0f);
+            group->SetInteractable(true);
+        }
+    }
     if (_bottomButtons) _bottomButtons->SetAlpha(shown ? 0.0f : 1.0f);
 }
 
@@ -247,6 +264,12 @@ void TorsigridGameControls::Snap(Vector3 eulerAngles) {
     if (!_isPermanent) return;
     gridLayout->GetTransform().SetEulerAngles(eulerAngles);
     _isPermanent = false;
+    StandCellsUpright();
+}
+
+void TorsigridGameControls::StandCellsUpright() {
+    const engine::Quaternion undo = gridLayout->GetTransform().LocalRotation().Inverse();
+    for (engine::SceneObject* cell : gridLayout->GetSceneObject().Children()) cell->GetTransform().SetLocalRotation(undo);
 }
 
 ItemClick* TorsigridGameControls::Cell(int index) const {

@@ -67,7 +67,10 @@ public:
     static constexpr float HintSeconds = 1.0f;
 
     void ResetGame();
-    void StartRotation() { _isStartRotation = true; }
+    // The Ready control: starts the spin once. The control fades out and takes no further press
+    // until the next grid is memorised.
+    void StartRotation();
+    static constexpr float ReadyFadeSeconds = 0.2f;
     void EndGame();
     void NextLevel() { StartTurnTransition(); }
 
@@ -120,6 +123,8 @@ private:
     void SpinStep(const QuandleGamePlaySave& play);
     void Rotate(engine::Vector3 spin, float speed);
     void Snap(engine::Vector3 eulerAngles);
+    // The cells turned back by the grid's turn: drawn the right way up where the turn took them.
+    void StandCellsUpright();
     void CheckTaps(QuandleGamePlaySave& play);
     void CountdownStep(QuandleGamePlaySave& play);
     void DisableAll();

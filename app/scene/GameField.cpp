@@ -1,5 +1,7 @@
 #include "app/scene/GameField.h"
 
+#include <numbers>
+
 #include "app/scene/Palette.h"
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
@@ -16,9 +18,14 @@
 
 namespace {
 
-constexpr float kGridSide = 900.0f;
-constexpr float kBoardSide = 960.0f;
-constexpr float kBoardY = 40.0f;
+// The canvas is 1080 wide on every screen. Turned by 45 degrees the grid's diagonal, its spin
+// radius, must fit across it with a margin, clear of the countdown above and the controls below.
+constexpr float kSpinMargin = 60.0f;
+constexpr float kGridSide = (1080.0f - 2.0f * kSpinMargin) / std::numbers::sqrt2_v<float>;
+constexpr float kSpinRadius = kGridSide * std::numbers::sqrt2_v<float> / 2.0f;
+constexpr float kBoardSide = kGridSide + 60.0f;
+// Room for the perspective, which brings a tumbling corner nearer the eye.
+constexpr float kSpinClearance = 30.0f;
 
 } // namespace
 
@@ -47,14 +54,14 @@ engine::Template GameFieldTemplate() {
         engine::SceneObject* field = UiKit::Fill(parent, "GameField");
         auto* controls = field->AddComponent<TorsigridGameControls>();
 
-        auto* board = UiKit::Place(field, "Board", {0.5f, 0.5f}, {kBoardSide, kBoardSide}, {0, kBoardY});
+        auto* board = UiKit::Place(field, "Board", {0.5f, 0.5f}, {kBoardSide, kBoardSide});
         UiKit::AddImage(board, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
         auto* grid = UiKit::Place(board, "Grid", {0.5f, 0.5f}, {kGridSide, kGridSide});
         auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
         layout->SetSpacing({6, 6});
         layout->SetChildAlignment(engine::Alignment::MiddleCenter);
 
-        const engine::Vector2 timerPosition{0, kBoardY + kBoardSide / 2 + 100};
+        const engine::Vector2 timerPosition{0, kSpinRadius + kSpinClearance + 65};
         auto* timer = UiKit::Place(field, "Timer", {0.5f, 0.5f}, {300, 130}, timerPosition);
         auto* timeText = UiKit::AddValueLabel(timer, "15", 96, Palette::Text, true);
         auto* warning = timer->AddComponent<CountdownWarning>();
@@ -62,14 +69,15 @@ engine::Template GameFieldTemplate() {
         warning->_normalColor = Palette::Text;
         warning->_warningColor = Palette::GameOver;
 
-        auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 330}, {0, kBoardY - kBoardSide / 2 - 210});
-        auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 90}, {0, -45});
+        auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 300}, {0, -kSpinRadius - kSpinClearance - 150});
+        memorize->AddComponent<engine::CanvasGroup>();
+        auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 80}, {0, -40});
         UiKit::AddLabel(hint, "Memorize the green cells", 48, Palette::TextMuted);
-        auto* ready = UiKit::AddButton(memorize, "Ready", {0.5f, 0.0f}, {520, 150}, {0, 95},
+        auto* ready = UiKit::AddButton(memorize, "Ready", {0.5f, 0.0f}, {520, 150}, {0, 75},
                                        {.Color = Palette::Accent, .Icon = "icon_play", .TextId = "Ready!", .TextSize = 60});
         ready->OnClick.Subscribe(controls, 0, [controls] { controls->StartRotation(); });
 
-        auto* bottom = UiKit::Place(field, "BottomButtons", {0.5f, 0.5f}, {900, 120}, {0, kBoardY - kBoardSide / 2 - 110});
+        auto* bottom = UiKit::Place(field, "BottomButtons", {0.5f, 0.5f}, {900, 120}, {0, -kSpinRadius - kSpinClearance - 60});
         auto* group = bottom->AddComponent<engine::CanvasGroup>();
         UiKit::AddLabel(bottom, "Tap where the green cells went", 46, Palette::TextMuted);
 

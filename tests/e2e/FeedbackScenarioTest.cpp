@@ -54,7 +54,8 @@ TEST_F(FeedbackScenarioTest, CountersShowTheMistakeLimitTheSkipPriceAndPopOnASol
     EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Mistakes/Value"), "1 / 3");
     EXPECT_FLOAT_EQ(Scale(score), 1.0f) << "a wrong tap is no score";
     game.SolveGrid();
-    game.Run(0.1);
+    // Well inside the growth, whichever frame the tween runner first moves it in.
+    game.Run(0.05);
     EXPECT_GT(Scale(score), 1.1f);
     EXPECT_EQ(Color(score), Palette::Victory.ToHex());
     game.Run(0.5);

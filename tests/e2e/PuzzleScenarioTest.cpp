@@ -88,6 +88,35 @@ TEST_F(PuzzleScenarioTest, ScriptedGameSpinsScoresAndGrowsTheGrid) {
     EXPECT_EQ(game.State()["GameState"], "GamePlay");
 }
 
+TEST_F(PuzzleScenarioTest, ReadyFadesWhileTheGridSpinsAndCellsStandUprightAfterTheSnap) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    const std::string ready = game.Puzzle()["startRotationControl"];
+    game.Click(ready);
+    game.Run(0.3);
+    const Json control = game.Ok({{"cmd", "get"}, {"path", ready}});
+    EXPECT_FALSE(control["interactable"]) << "a press while spinning does nothing";
+    EXPECT_FLOAT_EQ(control["opacity"].get<float>(), 0.0f);
+    game.Run(0.8);
+    const Json puzzle = game.Puzzle();
+    ASSERT_TRUE(puzzle["_isCheckCorrect"]);
+    EXPECT_NEAR(std::abs(puzzle["eulerAngles"][2].get<float>() - 180), 90, 1e-3) << "a quarter turn";
+    for (const auto& cell : puzzle["cells"]) {
+        for (const std::string part : {"", "/Shadow", "/Ghost"}) {
+            const auto euler = game.Ok({{"cmd", "get"}, {"path", cell["path"].get<std::string>() + part}})["eulerAngles"];
+            for (int axis = 0; axis < 3; ++axis) {
+                const float angle = euler[axis];
+                EXPECT_NEAR(std::min(angle, 360 - angle), 0, 1e-2) << cell["path"] << part << " axis " << axis;
+            }
+        }
+    }
+    game.SolveGrid();
+    game.Run(1.2);
+    const Json next = game.Ok({{"cmd", "get"}, {"path", ready}});
+    EXPECT_TRUE(next["interactable"]);
+    EXPECT_FLOAT_EQ(next["opacity"].get<float>(), 1.0f) << "back for the next grid";
+}
+
 TEST_F(PuzzleScenarioTest, CountdownRoundsHalvesToEvenAndEndsOneFrameLate) {
     GameProcess game(dir.Path());
     game.StartNewGame();
