@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "app/MainScene.h"
 #include "engine/core/DataFolder.h"
@@ -32,6 +33,13 @@ GameSession::GameSession(const Options& options) : _options(options) {
     const uint64_t seed = options.Seed ? *options.Seed
                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
+    if (options.Clock) {
+        const UITemplate::DateTime start = *options.Clock;
+        UITemplate::DateTime::SetNowSource([start] {
+            const auto elapsed = static_cast<int64_t>(std::llround(engine::Time::RealTime() * UITemplate::DateTime::TicksPerSecond));
+            return UITemplate::DateTime(start.Ticks() + elapsed, start.Kind());
+        });
+    }
     if (!options.DataDir.empty()) engine::DataFolder::SetPath(options.DataDir);
     engine::DataFolder::Ensure();
     engine::KeyValueStore::Open(engine::DataFolder::File("prefs.sqlite3"));
@@ -43,6 +51,7 @@ GameSession::GameSession(const Options& options) : _options(options) {
 GameSession::~GameSession() {
     Shutdown();
     _scene.reset();
+    UITemplate::DateTime::SetNowSource({});
 }
 
 void GameSession::Shutdown() { engine::KeyValueStore::Current().Flush(); }

@@ -26,6 +26,8 @@ const char* OptionsHelp() {
            "  --driver                 automation mode: JSON commands on stdin, answers on stdout\n"
            "  --data-dir DIR           folder for the saved settings and game (default: XDG data home)\n"
            "  --seed N                 seed for the random numbers (same seed, same grids)\n"
+           "  --clock DATE             the device's clock starts at DATE (2026-01-01T12:00:00), then\n"
+           "                           runs with the game's real time\n"
            "  --platform P             android, ios or other (default android)\n"
            "  --device-language NAME   system language by English name, e.g. Russian, ChineseSimplified\n"
            "  --offline                the device reports no network\n"
@@ -70,6 +72,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (err != std::errc{} || end != v.data() + v.size()) return fail("--seed needs a number, not " + v);
             o.Seed = seed;
+        } else if (arg == "--clock") {
+            if (!value(v) || !(o.Clock = UITemplate::DateTime::ParseIso(v)))
+                return fail("--clock needs a date like 2026-01-01T12:00:00");
         } else if (arg == "--platform") {
             if (!value(v)) return fail("--platform needs android, ios or other");
             if (v == "android") o.Platform = engine::RuntimePlatform::Android;

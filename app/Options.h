@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Device.h"
+#include "progress/DateTime.h"
 
 // The command line, shared by the windowed game and the driver.
 struct Options {
@@ -14,6 +15,8 @@ struct Options {
     bool Fullscreen = false;
     std::string DataDir;
     std::optional<uint64_t> Seed;
+    // The device's clock at the start, advancing with the game's real time; the system clock when unset.
+    std::optional<UITemplate::DateTime> Clock;
     engine::RuntimePlatform Platform = engine::RuntimePlatform::Android;
     std::string DeviceLanguage = "English";
     bool Offline = false;

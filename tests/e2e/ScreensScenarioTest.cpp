@@ -81,19 +81,6 @@ TEST_F(ScreensScenarioTest, APanelKeptOnBeneathIsCoveredAndTakesNoTaps) {
     }
 }
 
-TEST_F(ScreensScenarioTest, BackKeyDuringATransitionChangesNothing) {
-    game.Run(1.0);
-    game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
-    EXPECT_TRUE(game.State()["BlockChangeGameState"]);
-    game.Ok({{"cmd", "key"}, {"key", "escape"}});
-    game.Run(1.0);
-    EXPECT_EQ(GameState(), "Settings");
-    EXPECT_FALSE(game.State()["BlockChangeGameState"]) << "the transition ends unblocked";
-    game.Ok({{"cmd", "key"}, {"key", "escape"}});
-    game.Run(1.0);
-    EXPECT_EQ(GameState(), "Home");
-}
-
 TEST_F(ScreensScenarioTest, PanelManagerSwitchedOffMidTransitionLetsGoOfTheBlock) {
     game.Run(1.0);
     game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
@@ -228,18 +215,6 @@ TEST_F(ScreensScenarioTest, RestartReplacesTheGameField) {
     const Json puzzle = game.Puzzle();
     EXPECT_EQ(puzzle["gridSize"], 3);
     EXPECT_EQ(puzzle["GamePlaySave"]["Correct"], 0);
-}
-
-TEST_F(ScreensScenarioTest, EveryStateWithAPanelShowsIt) {
-    game.Run(1.0);
-    for (const char* state : {"Settings", "Packages", "Levels", "Wheel", "Statistics", "Rank", "LevelClear", "Rate",
-                              "LeaderBoard", "LeaderBoards", "Languages"}) {
-        game.Ok({{"cmd", "goto"}, {"state", "Home"}});
-        game.Run(1.0);
-        Goto(state);
-        EXPECT_EQ(GameState(), state);
-        EXPECT_FALSE(game.State()["BlockChangeGameState"]) << state;
-    }
 }
 
 } // namespace

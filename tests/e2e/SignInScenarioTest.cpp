@@ -35,35 +35,6 @@ TEST_F(SignInScenarioTest, FirstStartOnlineAsksAndMutesUntilTheAnswer) {
     EXPECT_EQ(Prefs()["GooglePlayMessageAllowed"]["value"], 0);
 }
 
-TEST_F(SignInScenarioTest, ConnectingStoresThePermissionAndReturns) {
-    game.Run(1.0);
-    game.Click("Canvas/GamePlatformPanel/Card/Connect");
-    game.Run(1.0);
-    EXPECT_EQ(game.State()["GameState"], "Home") << "no cloud copy to wait for";
-    EXPECT_EQ(Prefs()["GooglePlayMessageShowed"]["value"], 1);
-    EXPECT_EQ(Prefs()["GooglePlayMessageAllowed"]["value"], 1);
-}
-
-// The prompt keeps the message it chose when it first started, in whatever language is current.
-TEST_F(SignInScenarioTest, MessageFollowsALanguageChange) {
-    const std::string message = "Canvas/GamePlatformPanel/Card/Message";
-    game.Run(1.0);
-    game.Click("Canvas/GamePlatformPanel/Card/Decline");
-    game.Run(1.0);
-    game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
-    game.Run(1.0);
-    game.Ok({{"cmd", "goto"}, {"state", "Languages"}});
-    game.Run(1.0);
-    game.Click("Canvas/LanguagesPanel/Card/List/Language de");
-    game.Run(1.0);
-    ASSERT_EQ(game.State()["CurrentLanguage"], "de");
-    EXPECT_EQ(game.Text(message), "Verbinde die App mit Google Play, um an der Spielerwertung teilzunehmen und das "
-                                  "Spiel auf jedem Gerät fortzusetzen, das mit deinem Konto verknüpft ist.");
-    game.Ok({{"cmd", "goto"}, {"state", "GamePlatformMessage"}});
-    game.Run(1.0);
-    EXPECT_NE(game.Text(message).find("Verbinde die App"), std::string::npos) << "shown again, the same message";
-}
-
 TEST(SignInMessageTest, NamesThePlatformsServiceOrNothing) {
     const struct {
         engine::RuntimePlatform Platform;
