@@ -81,30 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"OnToggleEffects", [](auto) { SoundManager::OnToggleEffects(true); }, "ToggleEffects(true)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(SoundManagerTest, EveryEventHoldsOneDoNothingListenerSoRaisingAloneIsHarmless) {
-    for (std::size_t count : {SoundManager::MuteAction.ListenerCount(), SoundManager::PlaySoundAction.ListenerCount(),
-                              SoundManager::PlaySoundClipAction.ListenerCount(), SoundManager::StopSoundAction.ListenerCount(),
-                              SoundManager::PlayMusicAction.ListenerCount(), SoundManager::SetMusicVolumeAction.ListenerCount(),
-                              SoundManager::SetSoundVolumeAction.ListenerCount(), SoundManager::ToggleMusic.ListenerCount(),
-                              SoundManager::ToggleEffects.ListenerCount()})
-        EXPECT_EQ(count, 1u);
-    SoundManager::Play(SoundType::Button, 1.0f, false);
-    SoundManager::Play(nullptr, 1.0f, true);
-    SoundManager::StopSoundLooping();
-    SoundManager::PlayMusic(MusicType::Default, 1.0f);
-    SoundManager::SetMusicVolume(1.0f, 0.5f);
-    SoundManager::SetSoundVolume(1.0f);
-    SoundManager::SetMute(false);
-    SoundManager::OnToggleMusic(true);
-    SoundManager::OnToggleEffects(true);
-}
-
 TEST_F(SoundManagerTest, ListenersRunInTheOrderTheyJoinedAndLeaveOneAtATime) {
     Listen(SoundManager::MuteAction, "First");
     Listen(SoundManager::MuteAction, "Second");
     SoundManager::SetMute(true);
     SoundManager::MuteAction.Unsubscribe(this, 0);
     SoundManager::SetMute(false);
+    // With every listener gone the hub still raises: its own do-nothing listener stays.
+    SoundManager::MuteAction.Unsubscribe(this, 0);
+    SoundManager::SetMute(true);
     EXPECT_EQ(_raised, (std::vector<std::string>{"First(true)", "Second(true)", "First(false)"}));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/GameEvents.h"
+#include "flow/SimpleGamePlayManager.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "services/Utilities.h"
@@ -48,7 +49,8 @@ TEST_F(PuzzleScenarioTest, ScriptedGameSpinsScoresAndGrowsTheGrid) {
     EXPECT_EQ(puzzle["gridSize"], 3);
     ASSERT_EQ(puzzle["cells"].size(), 9u);
     const long lit = Count(Looks(puzzle), "lit");
-    EXPECT_TRUE(lit == 2 || lit == 3) << lit;
+    EXPECT_EQ(lit, static_cast<long>(puzzle["_pResults"].size())) << "every cell to find is lit, and no other";
+    EXPECT_TRUE(lit >= 1 && lit <= 3) << lit;
 
     game.Click(puzzle["startRotationControl"]);
     game.Run(0.9);
@@ -65,15 +67,20 @@ TEST_F(PuzzleScenarioTest, ScriptedGameSpinsScoresAndGrowsTheGrid) {
     for (int index : puzzle["_pResults"].get<std::vector<int>>()) game.Click(CellPath(puzzle, index));
     EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], 1);
     EXPECT_EQ(Count(Looks(game.Puzzle()), "lit"), lit) << "found cells show green";
+    // The turn transition waits in real time: with the game's time stopped it runs all the same.
+    game.Ok({{"cmd", "set"}, {"timeScale", 0}});
     game.Run(0.45);
     EXPECT_EQ(Count(Looks(game.Puzzle()), "lit"), lit) << "the grid greys 0.5 s later";
     game.Run(0.1);
     EXPECT_EQ(Count(Looks(game.Puzzle()), "lit"), 0);
     EXPECT_TRUE(game.Puzzle()["_change"] == false);
     game.Run(0.5);
+    game.Ok({{"cmd", "set"}, {"timeScale", 1}});
+    game.Frames(1);
     puzzle = game.Puzzle();
     EXPECT_EQ(puzzle["timeCChange"], 3) << "the second grid has been built";
-    EXPECT_GE(Count(Looks(puzzle), "lit"), 0);
+    EXPECT_EQ(Count(Looks(puzzle), "lit"), static_cast<long>(puzzle["_pResults"].size()));
+    EXPECT_EQ(Count(Looks(puzzle), "grey") + Count(Looks(puzzle), "lit"), 9) << "a fresh grid, nothing marked wrong";
 
     // Grids 2 to 5 are skipped; the sixth is 4x4 all the same.
     for (int grid = 2; grid <= 5; ++grid) {
@@ -246,6 +253,26 @@ TEST_F(PuzzleScenarioTest, EveryNewGameOfARunStartsItsCountersAtZero) {
     }
 }
 
+// The game panel's skip costs score points and is usable from that many on.
+TEST_F(PuzzleScenarioTest, PanelSkipIsUsableFromItsScoreCostAndChargesIt) {
+    GameProcess game(dir.Path());
+    game.StartNewGame();
+    const std::string skip = "Canvas/GamePanel/Skip";
+    const int cost = UITemplate::SimpleGamePlayManager::HintScoreCost;
+    for (const int score : {cost - 1, cost}) {
+        Play().SetCorrect(score);
+        EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", skip}})["interactable"], score >= cost) << score;
+    }
+    Play().SetCorrect(cost + 2);
+    const int gridsLeft = game.Puzzle()["timeCChange"];
+    game.Click(skip);
+    EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], 2);
+    EXPECT_EQ(game.State()["BestScore"], cost + 2) << "a skip never lowers the best score";
+    EXPECT_FALSE(game.Ok({{"cmd", "get"}, {"path", skip}})["interactable"]);
+    game.Run(1.2);
+    EXPECT_EQ(game.Puzzle()["timeCChange"], gridsLeft - 1) << "the skipped grid was replaced by the next";
+}
+
 TEST_F(PuzzleScenarioTest, HintDuringRecallShowsOneUnfoundCellForASecondAndTakesTheCoins) {
     GameProcess game(dir.Path());
     game.StartNewGame();
@@ -294,9 +321,9 @@ TEST(PuzzleTumbleTest, TapsFindTheLitCellsAfterAFlipAboutXOrY) {
         flipped = kind.find('X') != std::string::npos || kind.find('Y') != std::string::npos;
         const int before = game.State()["GamePlaySave"]["Correct"];
         game.SolveGrid();
-        if (!puzzle["_pResults"].empty()) {
-            EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], before + 1) << kind << " grid " << grid;
-        }
+        // Seed 3 gives every one of these grids a cell to find, so each solve must score.
+        ASSERT_FALSE(puzzle["_pResults"].empty()) << kind << " grid " << grid;
+        EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], before + 1) << kind << " grid " << grid;
         EXPECT_EQ(game.State()["GamePlaySave"]["Incorrect"], 0) << kind;
         game.Run(1.2);
     }

@@ -159,18 +159,40 @@ TEST_F(GameManagerTest, BackKeyReleaseIsPolledAfterTheFrameUpdates) {
     EXPECT_EQ(scene.Find("Second"), nullptr);
 }
 
-TEST_F(GameManagerTest, OnlyRestartSkipAndHintReachListeners) {
-    Counter counter;
-    UITemplate::GameEvents::OnRestartAction.Subscribe(&counter, &Counter::OnBack);
-    UITemplate::GameEvents::OnSkipAction.Subscribe(&counter, &Counter::OnBack);
-    UITemplate::GameEvents::OnHintAction.Subscribe(&counter, &Counter::OnBack);
-    UITemplate::GameEvents::ContinueAction();
-    UITemplate::GameEvents::NextLevel();
-    EXPECT_EQ(counter.Backs, 0);
-    UITemplate::GameEvents::RestartAction();
-    UITemplate::GameEvents::SkipAction();
-    UITemplate::GameEvents::HintAction();
-    EXPECT_EQ(counter.Backs, 3);
+struct ActionCase {
+    const char* Name;
+    void (*Raise)();
+    std::vector<std::string> Reached;
+};
+
+class GameEventsTest : public GameManagerTest, public ::testing::WithParamInterface<ActionCase> {
+protected:
+    // The listeners point at this fixture: none may outlive it.
+    void TearDown() override { UITemplate::GameEvents::ResetForTests(); }
+    void Listen(engine::Event<>& event, std::string name) {
+        event.Subscribe(this, static_cast<int>(_names.size()), [this, name] { _reached.push_back(name); });
+        _names.push_back(std::move(name));
+    }
+    std::vector<std::string> _reached;
+    std::vector<std::string> _names;
+};
+
+// Each action reaches its own event and no other; continue and next level reach nobody outside.
+TEST_P(GameEventsTest, ActionReachesOnlyItsOwnListeners) {
+    Listen(UITemplate::GameEvents::OnRestartAction, "Restart");
+    Listen(UITemplate::GameEvents::OnSkipAction, "Skip");
+    Listen(UITemplate::GameEvents::OnHintAction, "Hint");
+    GetParam().Raise();
+    EXPECT_EQ(_reached, GetParam().Reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, GameEventsTest,
+    ::testing::Values(ActionCase{"Continue", &UITemplate::GameEvents::ContinueAction, {}},
+                      ActionCase{"NextLevel", &UITemplate::GameEvents::NextLevel, {}},
+                      ActionCase{"Restart", &UITemplate::GameEvents::RestartAction, {"Restart"}},
+                      ActionCase{"Skip", &UITemplate::GameEvents::SkipAction, {"Skip"}},
+                      ActionCase{"Hint", &UITemplate::GameEvents::HintAction, {"Hint"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
