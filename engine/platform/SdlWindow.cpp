@@ -10,7 +10,9 @@ namespace {
 constexpr Uint64 FallbackFrameRate = 60;
 
 RendererHandle CreateRenderer(SDL_Window* window, Uint32 vsyncFlag) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, vsyncFlag)) return RendererHandle{renderer};
+    // Accelerated (OpenGL also through Mesa under Xvfb): smoother turned edges, filtered linearly.
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag))
+        return RendererHandle{renderer};
     Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
     return RendererHandle{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag)};
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/TextureCache.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -17,23 +18,81 @@ namespace {
 constexpr std::string_view SpritePrefix = "sprite/";
 constexpr std::string_view GlyphPrefix = "glyphs/";
 constexpr const char* SpriteExtensions[] = {".svg", ".png"};
+// Clear sprite pixels around a sprite whose picture stops short of its edge: a turned quad then
+// ends in them, and what shows is the picture's own edge, filtered, instead of the triangle's cut.
+constexpr int SpriteMargin = 2;
+// Small SVGs rasterise at twice their size: the software renderer samples the nearest texel, and
+// finer texels give a turned edge finer steps. Their recorded size stays their own.
+constexpr int SmallSvgDensity = 2;
+constexpr int SmallSvgSide = 512;
+
+struct LoadedSprite {
+    SurfaceHandle Surface;
+    int Density = 1; // texels per sprite pixel
+};
 
 void Prepare(SDL_Texture& texture) {
     SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
 }
 
-SurfaceHandle LoadSpriteSurface(const std::string& name) {
+// A picture drawn to its very edge (a full-screen background) is meant to meet the next
+// thing without a gap, so it keeps its size.
+bool EdgeIsOpaque(const SDL_Surface& rgba) {
+    const auto alpha = [&](int x, int y) {
+        return static_cast<const Uint8*>(rgba.pixels)[y * rgba.pitch + x * 4 + 3];
+    };
+    for (int x = 0; x < rgba.w; ++x) {
+        if (alpha(x, 0) != 255 || alpha(x, rgba.h - 1) != 255) return false;
+    }
+    for (int y = 0; y < rgba.h; ++y) {
+        if (alpha(0, y) != 255 || alpha(rgba.w - 1, y) != 255) return false;
+    }
+    return true;
+}
+
+SurfaceHandle WithMargin(const std::string& name, SurfaceHandle loaded, int margin) {
+    SurfaceHandle rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    SurfaceHandle padded;
+    if (rgba && !EdgeIsOpaque(*rgba)) {
+        padded.reset(SDL_CreateRGBSurfaceWithFormat(0, rgba->w + 2 * margin, rgba->h + 2 * margin, 32,
+                                                    SDL_PIXELFORMAT_RGBA32));
+        SDL_Rect at{margin, margin, rgba->w, rgba->h};
+        if (padded && (SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE) != 0 ||
+                       SDL_BlitSurface(rgba.get(), nullptr, padded.get(), &at) != 0))
+            padded.reset();
+        if (!padded) Log::Write("Sprite " + name + " keeps no margin: " + SDL_GetError());
+    }
+    if (padded) return padded;
+    return rgba ? std::move(rgba) : std::move(loaded);
+}
+
+// The SVG again at density times its own size, or null to keep the first rasterisation.
+SurfaceHandle Denser(const std::filesystem::path& file, const SDL_Surface& native, int density) {
+    if (file.extension() != ".svg" || std::max(native.w, native.h) > SmallSvgSide) return nullptr;
+    SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!source) return nullptr;
+    SurfaceHandle dense{IMG_LoadSizedSVG_RW(source, native.w * density, native.h * density)};
+    SDL_RWclose(source);
+    return dense && dense->w == native.w * density && dense->h == native.h * density ? std::move(dense) : nullptr;
+}
+
+LoadedSprite LoadSpriteSurface(const std::string& name) {
     for (const char* extension : SpriteExtensions) {
         const auto file = Resources::FindFile("Sprites/" + name, extension);
         if (!file) continue;
         // SVGs rasterise at their own size, which is what the reference canvas is drawn for.
         SurfaceHandle surface{IMG_Load(file->string().c_str())};
-        if (!surface) Log::Write("Sprite " + name + " is unreadable: " + SDL_GetError());
-        return surface;
+        if (!surface) {
+            Log::Write("Sprite " + name + " is unreadable: " + SDL_GetError());
+            return {};
+        }
+        if (SurfaceHandle dense = Denser(*file, *surface, SmallSvgDensity))
+            return {WithMargin(name, std::move(dense), SpriteMargin * SmallSvgDensity), SmallSvgDensity};
+        return {WithMargin(name, std::move(surface), SpriteMargin), 1};
     }
     Log::Write("Sprite " + name + " not found; it is drawn as a plain rectangle");
-    return nullptr;
+    return {};
 }
 } // namespace
 
@@ -79,9 +138,9 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
 SDL_Texture* TextureCache::Sprite(const std::string& name) {
     if (const auto it = _sprites.find(name); it != _sprites.end()) return it->second.get();
     TextureHandle texture;
-    if (SurfaceHandle surface = LoadSpriteSurface(name)) {
-        Sprites::SetSize(name, surface->w, surface->h);
-        texture = Upload(*surface);
+    if (const LoadedSprite loaded = LoadSpriteSurface(name); loaded.Surface) {
+        Sprites::SetSize(name, loaded.Surface->w / loaded.Density, loaded.Surface->h / loaded.Density);
+        texture = Upload(*loaded.Surface);
     }
     return _sprites.emplace(name, std::move(texture)).first->second.get();
 }

@@ -45,7 +45,8 @@ TEST_F(BackendTest, OffscreenBackendSizesTheSceneAndKnowsTheSpritesBeforeTheFirs
     EXPECT_EQ(Device::ScreenWidth(), 120);
     EXPECT_EQ(Device::ScreenHeight(), 80);
     EXPECT_EQ(_canvas->ScreenSize(), (Vector2{120, 80}));
-    EXPECT_EQ(Sprites::Size("cell"), (Vector2{128, 128}));
+    // 128 pixels and a clear margin of two on each side.
+    EXPECT_EQ(Sprites::Size("cell"), (Vector2{132, 132}));
 }
 
 TEST_F(BackendTest, CaptureWritesThePngOfTheCurrentFrame) {

@@ -150,7 +150,7 @@ TEST(SdlRendererTest, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnes) {
 TEST(SdlRendererTest, SlicedSpriteKeepsItsRoundedCornersAtAnySize) {
     OffscreenScene scene;
     scene.Renderer->Textures().PreloadSprites();
-    ASSERT_EQ(Sprites::Size("cell"), (Vector2{128, 128}));
+    ASSERT_EQ(Sprites::Size("cell"), (Vector2{132, 132})) << "128 pixels and a clear margin of two";
     Image* cell = scene.AddImage("Cell", nullptr, {100, 100}, {160, 60}, Green);
     cell->SetSprite("cell");
     cell->SetType(Image::Type::Sliced);
