@@ -81,6 +81,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildHomePanel(canvas, *ui);
     BuildGamePanel(canvas, *ui);
     BuildSettingsPanel(canvas, *ui);
+    BuildRatePanel(canvas, *ui);
     BuildLanguagesPanel(canvas, *ui);
     BuildComingPanels(canvas, *ui);
     BuildEndGamePanel(canvas, *ui);

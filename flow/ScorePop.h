@@ -21,13 +21,15 @@ public:
     engine::Color _normalColor;
     engine::Color _popColor;
 
+    // Of the game in progress; 0 without one.
+    static int CurrentScore();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnCorrectChanged();
-    static int CurrentScore();
 
     int _lastScore = 0;
 };

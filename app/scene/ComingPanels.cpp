@@ -17,7 +17,6 @@ void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         {"StatisticsPanel", "Statistics", "icon_stats", &UITemplate::UiManager::_statisticPanel},
         {"RankPanel", "Rank", "icon_star", &UITemplate::UiManager::_rankPanel},
         {"LevelClearPanel", "Level clear", "icon_check", &UITemplate::UiManager::_levelClearPanel},
-        {"RatePanel", "Do you like the game?", "icon_rate", &UITemplate::UiManager::_ratePanel},
         {"LeaderBoardPanel", "Top 10", "icon_trophy", &UITemplate::UiManager::_leaderBoardPanel},
         {"LeaderBoardsPanel", "Leaderboards", "icon_leaderboard", &UITemplate::UiManager::_leaderBoardsPanel},
     };

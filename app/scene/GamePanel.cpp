@@ -1,16 +1,21 @@
+#include "app/scene/FirstRunKeys.h"
 #include "app/scene/GameField.h"
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
+#include "app/scene/TapToStartOverlay.h"
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GamePlayController.h"
 #include "flow/GamePlayManager.h"
-#include "localisation/MultiLanguageText.h"
 #include "flow/ScorePop.h"
 #include "flow/SimpleGamePlayManager.h"
+#include "localisation/MultiLanguageText.h"
+#include "puzzle/Compliment.h"
+#include "puzzle/ComplimentOnSolve.h"
 #include "screens/ChangeStateButton.h"
+#include "screens/ShowOnceOnEnable.h"
 #include "screens/UiManager.h"
 
 namespace {
@@ -90,4 +95,17 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
 
     auto* controller = panel->AddComponent<UITemplate::GamePlayController>();
     controller->_gameFieldTemplate = GameFieldTemplate();
+
+    // Praise for a solved grid, left of the countdown and clear of the grid-size banner.
+    auto* praise = UiKit::Place(panel, "Compliment", {0.0f, 1.0f}, {250, 110}, {175, -340});
+    auto* word = UiKit::Fill(praise, "Word");
+    auto* wordText = UiKit::AddLabel(word, "Good", 56, Palette::Victory, true);
+    auto* compliment = praise->AddComponent<Compliment>();
+    compliment->_text = dynamic_cast<MultiLanguage::MultiLanguageText*>(wordText);
+    praise->AddComponent<ComplimentOnSolve>();
+
+    auto* firstGame = panel->AddComponent<UITemplate::ShowOnceOnEnable>();
+    firstGame->_storeKey = FirstRunKeys::TapToStartShown;
+    firstGame->_template = [](engine::SceneObject* parent) { return BuildTapToStartOverlay(parent); };
+    firstGame->_parent = panel;
 }

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "app/scene/FirstRunKeys.h"
+#include "app/scene/HowToPlayPopup.h"
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
 #include "app/scene/UiKit.h"
@@ -11,6 +13,7 @@
 #include "progress/Scores.h"
 #include "puzzle/HighScoreController.h"
 #include "screens/ChangeStateButton.h"
+#include "screens/ShowOnceOnEnable.h"
 #include "screens/StartButtonsController.h"
 #include "screens/UiManager.h"
 
@@ -29,6 +32,16 @@ engine::SceneObject* StateButton(engine::SceneObject* parent, const std::string&
 void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     engine::SceneObject* panel = UiKit::AddPanel(canvas, "HomePanel");
     ui._homePanel = panel;
+
+    // How to play: on a tap, and once by itself before a new player's first game.
+    const engine::Template howToPlay = [](engine::SceneObject* parent) { return BuildHowToPlayPopup(parent); };
+    auto* help = UiKit::AddButton(panel, "HowToPlay", {1.0f, 1.0f}, {130, 130}, {-110, -150},
+                                  {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_help"});
+    help->OnClick.Subscribe(help, 0, [canvas, howToPlay] { canvas->GetScene().Instantiate(howToPlay, canvas); });
+    auto* firstVisit = panel->AddComponent<UITemplate::ShowOnceOnEnable>();
+    firstVisit->_storeKey = FirstRunKeys::HowToPlayShown;
+    firstVisit->_template = howToPlay;
+    firstVisit->_parent = canvas;
 
     auto* logo = UiKit::Place(panel, "Logo", {0.5f, 1.0f}, {600, 600}, {0, -460});
     UiKit::AddImage(logo, "logo", engine::Color::White)->SetRaycastTarget(false);

@@ -13,6 +13,7 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildPausePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildSettingsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildRatePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildLanguagesPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildSignInPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 // The screens whose content comes later: a title, a back control and their transitions.

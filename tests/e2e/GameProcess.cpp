@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "app/DriverCommands.h"
+#include "app/scene/FirstRunKeys.h"
+#include "engine/core/KeyValueStore.h"
 #include "audio/SoundManager.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/DataFolder.h"
@@ -41,7 +43,7 @@ void GameProcess::ResetProcessState() {
     engine::Log::TakeNew();
 }
 
-GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline, bool drawn) {
+GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline, bool drawn, bool newPlayer) {
     ResetProcessState();
     Options options;
     options.Driver = true;
@@ -49,6 +51,10 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bo
     options.Offline = offline;
     options.DataDir = dataDir.string();
     _session = std::make_unique<GameSession>(options);
+    if (!newPlayer) {
+        engine::KeyValueStore::Current().SetInt(FirstRunKeys::HowToPlayShown, 1);
+        engine::KeyValueStore::Current().SetInt(FirstRunKeys::TapToStartShown, 1);
+    }
     if (drawn) {
         _backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
         if (_backend) _backend->InstallInto(_session->GetScene());

@@ -15,9 +15,10 @@ class GameProcess {
 public:
     using Json = Driver::Json;
 
-    // Drawn: with an offscreen renderer, for screenshots and the share sequence.
+    // Drawn: with an offscreen renderer, for screenshots and the share sequence. A new player
+    // meets the how-to-play popup and the tap-to-start cover; otherwise they count as seen.
     explicit GameProcess(const std::filesystem::path& dataDir, uint64_t seed = 7, bool offline = true,
-                         bool drawn = false);
+                         bool drawn = false, bool newPlayer = false);
     ~GameProcess();
 
     Json Send(const Json& command);

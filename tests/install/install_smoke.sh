@@ -21,8 +21,12 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 answers="$(printf '%s\n' \
   '{"cmd":"run","seconds":1}' \
+  '{"cmd":"click","path":"Canvas/HowToPlayPopup/Close"}' \
+  '{"cmd":"run","seconds":1}' \
   '{"cmd":"click","path":"Canvas/HomePanel/StartButtons/NewGame"}' \
   '{"cmd":"run","seconds":1}' \
+  '{"cmd":"click","path":"Canvas/GamePanel/TapToStart"}' \
+  '{"cmd":"run","seconds":0.2}' \
   '{"cmd":"click","path":"Canvas/GamePanel/GameField/MemorizePanel/Ready"}' \
   '{"cmd":"run","seconds":1.5}' \
   '{"cmd":"puzzle"}' \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the start of a game in a real window under Xvfb: the home screen's New game button,
-# clicked with the mouse, must start a game whose record is saved.
+# Plays the start of a game in a real window under Xvfb: past the how-to-play popup, the home
+# screen's New game button, clicked with the mouse, must start a game whose record is saved.
 # Usage: window_smoke.sh path/to/torsigrid
 set -euo pipefail
 game="$1"
@@ -14,7 +14,11 @@ xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   pid=$!
   window=$(timeout 20 xdotool search --sync --name Torsigrid | head -n 1)
   sleep 2
-  # New game sits at (270, 697) in a 540x960 window: half the reference layout.
+  # A new player first meets the how-to-play popup; its close control sits at (465, 185) in a
+  # 540x960 window: half the reference layout.
+  xdotool mousemove --window "$window" 465 185 click 1
+  sleep 1
+  # New game sits at (270, 697).
   xdotool mousemove --window "$window" 270 697 click 1
   sleep 3
   kill "$pid"

@@ -1,0 +1,21 @@
+#include "app/scene/TapToStartOverlay.h"
+
+#include "app/scene/Palette.h"
+#include "app/scene/UiKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "puzzle/PopupFullScreen.h"
+
+engine::SceneObject* BuildTapToStartOverlay(engine::SceneObject* gamePanel) {
+    engine::SceneObject* root = UiKit::Fill(gamePanel, "TapToStart");
+    // Grows in from a little smaller than the screen.
+    root->GetTransform().SetLocalScale({0.9f, 0.9f, 1.0f});
+    UiKit::AddImage(root, "", Palette::Shade);
+    auto* popup = root->AddComponent<PopupFullScreen>();
+    root->AddComponent<engine::Button>()->OnClick.Subscribe(popup, &PopupFullScreen::StartGame);
+    auto* hand = UiKit::Place(root, "Icon", {0.5f, 0.5f}, {220, 220}, {0, 150});
+    UiKit::AddImage(hand, "icon_play", Palette::Mint)->SetRaycastTarget(false);
+    auto* label = UiKit::Place(root, "Label", {0.5f, 0.5f}, {900, 160}, {0, -60});
+    UiKit::AddLabel(label, "Tap to start", 96, Palette::Text, true);
+    return root;
+}

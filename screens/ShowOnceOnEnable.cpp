@@ -1,0 +1,21 @@
+#include "screens/ShowOnceOnEnable.h"
+
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/SceneObject.h"
+
+namespace UITemplate {
+
+void ShowOnceOnEnable::OnEnable() {
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    if (!_template || store.GetInt(_storeKey, 0) != 0) return;
+    _pending = true;
+}
+
+void ShowOnceOnEnable::Update() {
+    if (!_pending) return;
+    _pending = false;
+    engine::KeyValueStore::Current().SetInt(_storeKey, 1);
+    GetSceneObject().GetScene().Instantiate(_template, _parent.Get());
+}
+
+} // namespace UITemplate
