@@ -53,7 +53,8 @@ engine::PointerPhase ParsePhase(const std::string& phase) {
     if (phase == "down") return engine::PointerPhase::Down;
     if (phase == "up") return engine::PointerPhase::Up;
     if (phase == "move") return engine::PointerPhase::Move;
-    throw DriverError("\"phase\" must be down, up or move");
+    if (phase == "scroll") return engine::PointerPhase::Scroll;
+    throw DriverError("\"phase\" must be down, up, move or scroll");
 }
 
 engine::NetworkReachability ParseNetwork(const Json& value) {
@@ -120,7 +121,9 @@ void RegisterEngineCommands(Driver& driver) {
     });
     driver.Register("pointer", [&driver](const Json& request) {
         const auto phase = ParsePhase(RequireString(request, "phase"));
-        engine::Input::FeedPointer({phase, ToInputSpace(RequireNumber(request, "x"), RequireNumber(request, "y"))});
+        // Wheel notches, positive up (away from the player) and to the right, as a mouse gives them.
+        const engine::Vector2 wheel{static_cast<float>(NumberOr(request, "dx", 0)), static_cast<float>(NumberOr(request, "dy", 0))};
+        engine::Input::FeedPointer({phase, ToInputSpace(RequireNumber(request, "x"), RequireNumber(request, "y")), wheel});
         driver.StepFrames(1, FrameTime(request));
         return Clock();
     });

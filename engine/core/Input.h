@@ -9,12 +9,14 @@ namespace engine {
 
 enum class KeyCode { Escape };
 
-enum class PointerPhase { Down, Up, Move };
+enum class PointerPhase { Down, Up, Move, Scroll };
 
 // A pointer event in screen pixels, origin at the bottom-left (the canvas's own orientation).
 struct PointerEvent {
     PointerPhase Phase;
     Vector2 Position;
+    // Scroll only: wheel notches, positive up (away from the player) and to the right.
+    Vector2 ScrollDelta{};
 };
 
 // Keys and the pointer as seen by one frame. Backends and the driver feed events between frames;

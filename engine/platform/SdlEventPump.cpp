@@ -45,6 +45,14 @@ void SdlEventPump::Handle(const SDL_Event& event, Result& result) {
         FeedPointer(PointerPhase::Move,
                     _window.ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // The wheel turns what lies under the pointer, wherever it last moved.
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Deliver({PointerPhase::Scroll, {_lastPointer.X, _window.PixelSize().Y - _lastPointer.Y},
+                 {flip * event.wheel.preciseX, flip * event.wheel.preciseY}});
+        break;
+    }
     case SDL_FINGERDOWN: HandleFinger(event.tfinger, PointerPhase::Down); break;
     case SDL_FINGERMOTION: HandleFinger(event.tfinger, PointerPhase::Move); break;
     case SDL_FINGERUP: HandleFinger(event.tfinger, PointerPhase::Up); break;
@@ -67,6 +75,7 @@ void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase
 }
 
 void SdlEventPump::FeedPointer(PointerPhase phase, Vector2 topLeftPixels) {
+    _lastPointer = topLeftPixels;
     const float height = _window.PixelSize().Y;
     Deliver({phase, {topLeftPixels.X, height - topLeftPixels.Y}});
 }

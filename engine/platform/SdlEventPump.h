@@ -14,7 +14,7 @@ class SdlWindow;
 
 // Turns the window's SDL events into the engine's input: the left mouse button and one finger
 // drive the pointer (in drawable pixels, origin bottom-left), Escape and the phone's back key are
-// the back key. A press lasts at least one frame, as a finger's does: pointer events after a
+// the back key, the mouse wheel scrolls what lies under the pointer. A press lasts at least one frame, as a finger's does: pointer events after a
 // release that came in the same pump as its press wait for the next pump, so a component that
 // looks at a pressed flag in its update sees every press, also from a synthetic click.
 class SdlEventPump {
@@ -41,6 +41,8 @@ private:
     // Pointer events held for the next pump, and whether this pump has pressed.
     std::vector<PointerEvent> _held;
     bool _pressedThisPump = false;
+    // Where the pointer last was, in window pixels from the top-left.
+    Vector2 _lastPointer{};
 };
 
 } // namespace engine::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -31,6 +32,10 @@ public:
 
 private:
     void DrawObject(const SceneObject& object, const Projection& projection, float targetHeight);
+    void DrawGraphics(const SceneObject& object, const Projection& projection, float targetHeight);
+    // The clip inside a rect mask on the object: its screen rect within the current clip.
+    SDL_Rect MaskClip(const SceneObject& maskObject) const;
+    void SetClip(const std::optional<SDL_Rect>& clip);
     // Indices 0, 1, 2, ... for count vertices. Handed without indices, SDL's software renderer
     // takes two triangles in a row that share an edge and fill an upright rectangle for a texture
     // copy between the rectangle's corner texels, which can mirror the texture but not turn it: a
@@ -45,6 +50,8 @@ private:
     Mesh _mesh;
     MeshProjector _projector;
     std::vector<int> _vertexOrder;
+    // The rect masks' intersection in target pixels, while drawing beneath one.
+    std::optional<SDL_Rect> _clip;
 };
 
 } // namespace engine::platform

@@ -10,7 +10,7 @@ class Button : public Selectable {
 public:
     Event<> OnClick;
 
-    bool Handles(PointerEventKind) const override { return true; }
+    bool Handles(PointerEventKind kind) const override { return IsPressKind(kind); }
     void OnPointerClick(const PointerEventData& data) override;
 };
 

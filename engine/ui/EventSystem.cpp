@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -32,7 +34,7 @@ bool IsHit(const Component& component, Vector2 screen) {
     const Canvas* canvas = Canvas::Find(object);
     const Projection projection = canvas ? canvas->GetProjection() : Projection{};
     const auto local = projection.ScreenToLocal(object.GetTransform().LocalToWorld(), screen);
-    return local && area->Contains(*local);
+    return local && area->Contains(*local) && RectMask2D::ShowsPoint(object, screen);
 }
 
 PointerHandler* LiveHandler(Component* component) {
@@ -114,20 +116,59 @@ void EventSystem::Process(const PointerEvent& event) {
     const Ref<SceneObject> hit = Raycast(_scene, event.Position);
     // A press that never saw its release (a lost touch) ends before the next one starts.
     if (event.Phase == PointerPhase::Down) {
-        EndPress(nullptr, {event.Position, _pressPosition});
+        const PointerEventData lost{event.Position, _pressPosition};
+        EndDrag(lost);
+        EndPress(nullptr, lost);
         _pressPosition = event.Position;
     }
-    const PointerEventData data{event.Position, _pressPosition};
+    const PointerEventData data{event.Position, _pressPosition, event.ScrollDelta};
     UpdateHover(hit.Get(), data);
     switch (event.Phase) {
     case PointerPhase::Down:
+        _pointerDown = true;
         _pressHandler = FindHandler(hit.Get(), PointerEventKind::Down);
         _clickHandler = FindHandler(hit.Get(), PointerEventKind::Click);
+        _dragHandler = FindHandler(hit.Get(), PointerEventKind::Drag);
         if (PointerHandler* handler = LiveHandler(_pressHandler.Get())) handler->OnPointerDown(data);
         break;
-    case PointerPhase::Up: EndPress(hit, data); break;
-    case PointerPhase::Move: break;
+    case PointerPhase::Up:
+        MovePress(data);
+        EndDrag(data);
+        EndPress(hit, data);
+        break;
+    case PointerPhase::Move: MovePress(data); break;
+    case PointerPhase::Scroll:
+        if (PointerHandler* handler = LiveHandler(FindHandler(hit.Get(), PointerEventKind::Scroll))) handler->OnScroll(data);
+        break;
     }
+}
+
+void EventSystem::MovePress(const PointerEventData& data) {
+    if (!_pointerDown) return;
+    PointerHandler* handler = LiveHandler(_dragHandler.Get());
+    if (!handler) return;
+    if (!_dragging) {
+        if ((data.Position - data.PressPosition).Length() < DragThreshold) return;
+        _dragging = true;
+        // The press turns into a drag: whatever was pressed lets go and will not be clicked.
+        const Ref<Component> pressed = std::exchange(_pressHandler, nullptr);
+        _clickHandler = nullptr;
+        if (PointerHandler* press = LiveHandler(pressed.Get())) press->OnPointerUp(data);
+        handler = LiveHandler(_dragHandler.Get());
+        if (!handler) return;
+        handler->OnBeginDrag(data);
+        handler = LiveHandler(_dragHandler.Get());
+        if (!handler) return;
+    }
+    handler->OnDrag(data);
+}
+
+void EventSystem::EndDrag(const PointerEventData& data) {
+    const Ref<Component> dragged = std::exchange(_dragHandler, nullptr);
+    const bool wasDragging = std::exchange(_dragging, false);
+    _pointerDown = false;
+    if (!wasDragging) return;
+    if (PointerHandler* handler = LiveHandler(dragged.Get())) handler->OnEndDrag(data);
 }
 
 void EventSystem::EndPress(const Ref<SceneObject>& hit, const PointerEventData& data) {

@@ -17,10 +17,14 @@ class SceneObject;
 
 // Turns the frame's pointer events into calls on pointer handlers. Each event is tested against
 // the raycast targets (graphics with RaycastTarget and box colliders, active and enabled, not
-// under a canvas group that lets rays through) in draw order, and the topmost hit decides. One
+// under a canvas group that lets rays through, inside every rect mask above them) in draw order,
+// and the topmost hit decides. A press that travels DragThreshold pixels becomes a drag of the
+// nearest drag handler above the pressed object: the press ends there without a click. One
 // instance per scene, installed with the UI systems.
 class EventSystem {
 public:
+    static constexpr float DragThreshold = 16.0f;
+
     explicit EventSystem(Scene& scene) : _scene(scene) {}
 
     // Drains Input::PointerQueue() in order.
@@ -37,12 +41,18 @@ public:
 private:
     void UpdateHover(SceneObject* hit, const PointerEventData& data);
     void EndPress(const Ref<SceneObject>& hit, const PointerEventData& data);
+    // Starts the drag once the press has travelled far enough, then follows it.
+    void MovePress(const PointerEventData& data);
+    void EndDrag(const PointerEventData& data);
 
     Scene& _scene;
     // The enter/exit handlers under the pointer, deepest first.
     std::vector<Ref<Component>> _hovered;
     Ref<Component> _pressHandler;
     Ref<Component> _clickHandler;
+    Ref<Component> _dragHandler;
+    bool _pointerDown = false;
+    bool _dragging = false;
     Vector2 _pressPosition{};
 };
 

@@ -20,11 +20,7 @@ int GridLayoutGroup::FittingCells(int axis) const {
     return std::max(1, static_cast<int>(std::floor(room / step)));
 }
 
-void GridLayoutGroup::ApplyLayout() {
-    const std::vector<Transform*> children = LayoutChildren();
-    const int count = static_cast<int>(children.size());
-    if (count == 0) return;
-
+GridLayoutGroup::Shape GridLayoutGroup::ShapeFor(int count) const {
     int columns = 0, rows = 0;
     switch (_constraint) {
     case Constraint::FixedColumnCount:
@@ -40,11 +36,37 @@ void GridLayoutGroup::ApplyLayout() {
         rows = FittingCells(1);
         break;
     }
-
     const bool horizontal = _startAxis == Axis::Horizontal;
     const int perLine = horizontal ? columns : rows;
     const int usedColumns = horizontal ? std::clamp(columns, 1, count) : std::clamp(columns, 1, CeilDiv(count, perLine));
     const int usedRows = horizontal ? std::clamp(rows, 1, CeilDiv(count, perLine)) : std::clamp(rows, 1, count);
+    return {columns, rows, usedColumns, usedRows};
+}
+
+float GridLayoutGroup::PreferredSize(int axis) const {
+    const int count = static_cast<int>(LayoutChildren().size());
+    if (count == 0) return PaddingOnAxis(axis);
+    const Shape shape = ShapeFor(count);
+    // A flexible grid wraps along its start axis, so across it the lines needed decide.
+    int cells = axis == 0 ? shape.UsedColumns : shape.UsedRows;
+    if (_constraint == Constraint::Flexible) {
+        const bool along = (axis == 0) == (_startAxis == Axis::Horizontal);
+        const int perLine = _startAxis == Axis::Horizontal ? shape.Columns : shape.Rows;
+        cells = along ? std::min(perLine, count) : CeilDiv(count, perLine);
+    }
+    return PaddingOnAxis(axis) + cells * OnAxis(_cellSize, axis) + (cells - 1) * OnAxis(_spacing, axis);
+}
+
+void GridLayoutGroup::ApplyLayout() {
+    const std::vector<Transform*> children = LayoutChildren();
+    const int count = static_cast<int>(children.size());
+    if (count == 0) return;
+
+    const Shape shape = ShapeFor(count);
+    const bool horizontal = _startAxis == Axis::Horizontal;
+    const int perLine = horizontal ? shape.Columns : shape.Rows;
+    const int usedColumns = shape.UsedColumns;
+    const int usedRows = shape.UsedRows;
 
     const Vector2 content{usedColumns * _cellSize.X + (usedColumns - 1) * _spacing.X,
                           usedRows * _cellSize.Y + (usedRows - 1) * _spacing.Y};

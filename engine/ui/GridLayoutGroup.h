@@ -28,10 +28,18 @@ public:
     void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; }
 
     void ApplyLayout() override;
+    float PreferredSize(int axis) const override;
 
 private:
+    struct Shape {
+        int Columns; // before the clamp to the cells in use: children per row when horizontal
+        int Rows;
+        int UsedColumns;
+        int UsedRows;
+    };
     // Cells that fit along an axis, at least one.
     int FittingCells(int axis) const;
+    Shape ShapeFor(int count) const;
 
     Vector2 _cellSize{100.0f, 100.0f};
     Vector2 _spacing{};

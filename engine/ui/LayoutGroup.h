@@ -25,6 +25,9 @@ public:
 
     // Run by the layout pass, parents before children.
     virtual void ApplyLayout() = 0;
+    // The size along an axis that holds every child with its padding and spacing, for a rect
+    // that follows its content. Across a wrapping grid it depends on the rect's other side.
+    virtual float PreferredSize(int axis) const = 0;
 
 protected:
     std::vector<Transform*> LayoutChildren() const;

@@ -31,6 +31,17 @@ void LinearLayoutGroup::ApplyLayout() {
     LayOutAcross(children);
 }
 
+float LinearLayoutGroup::PreferredSize(int axis) const {
+    const std::vector<Transform*> children = LayoutChildren();
+    float content = 0.0f;
+    for (const Transform* child : children) {
+        const float preferred = SizesOf(*child, axis).Preferred;
+        content = axis == _mainAxis ? content + preferred : std::max(content, preferred);
+    }
+    if (axis == _mainAxis && !children.empty()) content += _spacing * static_cast<float>(children.size() - 1);
+    return PaddingOnAxis(axis) + content;
+}
+
 void LinearLayoutGroup::LayOutAlong(const std::vector<Transform*>& children) const {
     const int axis = _mainAxis;
     const float size = RectSize(axis);

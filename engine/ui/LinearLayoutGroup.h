@@ -27,6 +27,7 @@ public:
     void SetChildForceExpandHeight(bool value) { _childForceExpandHeight = value; }
 
     void ApplyLayout() override;
+    float PreferredSize(int axis) const override;
 
 protected:
     explicit LinearLayoutGroup(int mainAxis) : _mainAxis(mainAxis) {}

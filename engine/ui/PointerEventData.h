@@ -9,6 +9,8 @@ struct PointerEventData {
     Vector2 Position;
     // Where the pointer went down for the press this event belongs to.
     Vector2 PressPosition;
+    // Scroll events: wheel notches, positive up and to the right.
+    Vector2 ScrollDelta{};
 };
 
 } // namespace engine

@@ -29,7 +29,9 @@ Color Selectable::TintFor(const Graphic& graphic) {
     return tint;
 }
 
-bool Selectable::Handles(PointerEventKind kind) const { return kind != PointerEventKind::Click; }
+bool Selectable::Handles(PointerEventKind kind) const {
+    return IsPressKind(kind) && kind != PointerEventKind::Click;
+}
 
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (IsInteractable()) _pressed = true;

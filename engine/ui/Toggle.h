@@ -22,7 +22,7 @@ public:
     Graphic* Checkmark() const { return _checkmark.Get(); }
     void SetCheckmark(Graphic* checkmark);
 
-    bool Handles(PointerEventKind) const override { return true; }
+    bool Handles(PointerEventKind kind) const override { return IsPressKind(kind); }
     void OnPointerClick(const PointerEventData& data) override;
 
 private:

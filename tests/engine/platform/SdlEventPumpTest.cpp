@@ -107,6 +107,24 @@ TEST_F(SdlEventPumpTest, FirstFingerDrivesThePointerInWindowPixels) {
     ExpectPointer(TakePointer(), {{PointerPhase::Down, {50, 50}}, {PointerPhase::Move, {100, 75}}, {PointerPhase::Up, {100, 75}}});
 }
 
+TEST_F(SdlEventPumpTest, TheMouseWheelScrollsWhereThePointerIs) {
+    ASSERT_TRUE(_pump);
+    Pump({Mouse(SDL_MOUSEMOTION, 50, 20)});
+    TakePointer();
+    for (const bool flipped : {false, true}) {
+        SDL_Event wheel{};
+        wheel.wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        wheel.wheel.preciseY = 2.0f;
+        Pump({wheel});
+        const auto events = TakePointer();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].Phase, PointerPhase::Scroll);
+        EXPECT_EQ(events[0].Position, (Vector2{50, 80}));
+        EXPECT_EQ(events[0].ScrollDelta, (Vector2{0, flipped ? -2.0f : 2.0f}));
+    }
+}
+
 TEST_F(SdlEventPumpTest, EscapeAndThePhoneBackKeyAreTheBackKey) {
     ASSERT_TRUE(_pump);
     for (const SDL_Scancode scancode : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
