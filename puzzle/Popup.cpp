@@ -9,10 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenCover.h"
 
 void Popup::OnCreate() { AddBackground(); }
 
-// A plain rectangle in backgroundColor over the whole canvas, drawn right below the popup; its
+// A plain rectangle in backgroundColor over the whole screen, drawn right below the popup; its
 // opacity lives on a canvas group, so the fades leave the colour alone.
 void Popup::AddBackground() {
     engine::Scene& scene = GetSceneObject().GetScene();
@@ -22,7 +23,8 @@ void Popup::AddBackground() {
         return;
     }
     engine::SceneObject* background = scene.CreateObject("PopupBackground", canvas);
-    background->GetTransform().Stretch();
+    // The whole screen, side bars of a letterboxed canvas included.
+    background->AddComponent<engine::ScreenCover>();
     auto* image = background->AddComponent<engine::Image>();
     image->SetColor(backgroundColor);
     auto* fade = background->AddComponent<engine::CanvasGroup>();

@@ -96,8 +96,9 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* controller = panel->AddComponent<UITemplate::GamePlayController>();
     controller->_gameFieldTemplate = GameFieldTemplate();
 
-    // Praise for a solved grid, left of the countdown and clear of the grid-size banner.
-    auto* praise = UiKit::Place(panel, "Compliment", {0.0f, 1.0f}, {250, 110}, {175, -340});
+    // Praise for a solved grid, on the countdown's line to its left, clear of the grid-size banner
+    // that shows over the countdown.
+    auto* praise = UiKit::Place(panel, "Compliment", {0.0f, 1.0f}, {280, 110}, {170, -385});
     auto* word = UiKit::Fill(praise, "Word");
     auto* wordText = UiKit::AddLabel(word, "Good", 56, Palette::Victory, true);
     auto* compliment = praise->AddComponent<Compliment>();

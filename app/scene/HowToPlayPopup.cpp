@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kMessageSize = 50;
-constexpr int kBigMessageSize = 76;
+constexpr int kMessageSize = 56;
+constexpr int kBigMessageSize = 84;
 // The target that the last page's privacy phrase links to.
 constexpr const char* kPrivacyTarget = "PrivacyPolicy";
 // A light blue that reads as a link on the panel colour.
@@ -32,7 +32,7 @@ MultiLanguage::MultiLanguageTextPic* AddMessageText(engine::SceneObject* message
     auto* text = UiKit::Fill(messages, "Text")->AddComponent<MultiLanguage::MultiLanguageTextPic>();
     text->inspectorIconList = {{"[lit]", "icon_cell_lit", {}, {1.0f, 1.0f}},
                                {"[wrong]", "icon_cell_wrong", {}, {1.0f, 1.0f}},
-                               {"[ready]", "icon_ready", {}, {1.5f, 1.0f}},
+                               {"[ready]", "icon_ready", {}, {1.0f, 1.0f}},
                                {"[pause]", "icon_pause_control", {}, {1.0f, 1.0f}}};
     text->ImageScalingFactor = 1.1f;
     text->hyperlinkColor = kLinkColour;

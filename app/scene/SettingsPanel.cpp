@@ -60,7 +60,7 @@ void BuildSettingsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) 
     engine::SceneObject* panel = UiKit::AddPanel(canvas, "SettingsPanel");
     ui._settingsPanel = panel;
     UiKit::AddHeader(panel, "Settings");
-    auto* card = UiKit::AddCard(panel, {900, 1340}, {0, -70});
+    auto* card = UiKit::AddCard(panel, {900, 1280}, {0, -40});
     auto* settings = panel->AddComponent<UITemplate::SettingsManager>();
 
     const Switch music = SwitchRow(card, "Music", "Music", "icon_music_on", "icon_music_off", -110);

@@ -4,12 +4,14 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenCover.h"
 #include "puzzle/PopupFullScreen.h"
 
 engine::SceneObject* BuildTapToStartOverlay(engine::SceneObject* gamePanel) {
     engine::SceneObject* root = UiKit::Fill(gamePanel, "TapToStart");
-    // Grows in from a little smaller than the screen.
+    // Grows in from a little smaller than the screen, which its overscan still covers.
     root->GetTransform().SetLocalScale({0.9f, 0.9f, 1.0f});
+    root->AddComponent<engine::ScreenCover>()->SetOverscan(0.06f);
     UiKit::AddImage(root, "", Palette::Shade);
     auto* popup = root->AddComponent<PopupFullScreen>();
     root->AddComponent<engine::Button>()->OnClick.Subscribe(popup, &PopupFullScreen::StartGame);
