@@ -71,20 +71,20 @@ TextLayout Text::Arranged(const TextSettings& settings, float sizeScale) const {
     return layout;
 }
 
-int Text::FittedFontSize() const {
-    if (!_bestFit) return _settings.FontSize;
-    const Rect rect = GetTransform().GetRect();
+bool Text::FitsAt(int size) const {
     TextSettings probe = _settings;
     probe.VerticalOverflow = VerticalWrapMode::Overflow;
-    const auto fits = [&](int size) {
-        return Arranged(probe, static_cast<float>(size) / static_cast<float>(_settings.FontSize)).FitsIn(rect);
-    };
+    return Arranged(probe, static_cast<float>(size) / static_cast<float>(_settings.FontSize)).FitsIn(GetTransform().GetRect());
+}
+
+int Text::FittedFontSize() const {
+    if (!_bestFit) return _settings.FontSize;
     // Smaller text never needs more room, so the largest fitting size is found by bisection.
     int low = std::max(1, std::min(_minSize, _maxSize)), high = std::max(low, _maxSize);
-    if (!fits(low)) return low;
+    if (!FitsAt(low)) return low;
     while (low < high) {
         const int middle = low + (high - low + 1) / 2;
-        if (fits(middle)) {
+        if (FitsAt(middle)) {
             low = middle;
         } else {
             high = middle - 1;

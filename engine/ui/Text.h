@@ -55,6 +55,9 @@ public:
     // The size drawn: FontSize, or with best fit the largest size from MinSize to MaxSize at which
     // the text fits its rect (MinSize when none fits).
     int FittedFontSize() const;
+    // Whether the text as drawn fits its rect with no word broken inside: false when even
+    // MinSize is too large, or without best fit when FontSize is.
+    bool Fits() const { return FitsAt(FittedFontSize()); }
 
     // At FontSize: the widest line unwrapped, and the height of all lines wrapped to the rect.
     float PreferredWidth() const;
@@ -71,6 +74,7 @@ protected:
 private:
     void Parse();
     TextLayout Arranged(const TextSettings& settings, float sizeScale) const;
+    bool FitsAt(int size) const;
 
     std::string _text;
     std::u32string _codePoints;

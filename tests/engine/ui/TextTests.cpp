@@ -221,6 +221,7 @@ TEST(TextTest, BestFitShrinksLongTextUntilItFits) {
         Vector2 Box;
         HorizontalWrapMode Wrap;
         int Fitted;
+        bool Fits = true;
     } cases[] = {
         {"short", small, HorizontalWrapMode::Wrap, 40},
         // At 21 the 35 characters make two lines, 42 tall; at 22 "translated" leaves the first
@@ -232,6 +233,8 @@ TEST(TextTest, BestFitShrinksLongTextUntilItFits) {
         {"abcdefghijklmn", tall, HorizontalWrapMode::Wrap, 28},
         // One line only (a button): shrinks where wrapping would have made two lines of 40.
         {"two words here", tall, HorizontalWrapMode::Overflow, 28},
+        // Even the smallest size leaves 50 characters on one line wider than the box.
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", small, HorizontalWrapMode::Overflow, 10, false},
     };
     for (const auto& c : cases) {
         TextScene scene(c.Box);
@@ -239,6 +242,8 @@ TEST(TextTest, BestFitShrinksLongTextUntilItFits) {
         scene.Label->SetHorizontalOverflow(c.Wrap);
         scene.Label->SetText(c.Input);
         EXPECT_EQ(scene.Label->FittedFontSize(), c.Fitted) << c.Input;
+        EXPECT_EQ(scene.Label->Fits(), c.Fits) << c.Input;
+        if (!c.Fits) continue;
         const Mesh mesh = scene.Populate();
         const Rect bounds{-c.Box.X / 2, -c.Box.Y / 2, c.Box.X, c.Box.Y};
         for (size_t i : DrawnCharacters(mesh)) {
