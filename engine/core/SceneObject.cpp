@@ -56,6 +56,28 @@ void SceneObject::SetParent(SceneObject* parent) {
     RefreshLiveStates();
 }
 
+void SceneObject::SetParentKeepingWorldPlacement(SceneObject* parent) {
+    const Vector3 position = _transform.Position();
+    const Quaternion rotation = _transform.Rotation();
+    const Vector3 scale = _transform.LossyScale();
+    SetParent(parent);
+    if (!parent) {
+        _transform.SetLocalPosition(position);
+        _transform.SetLocalRotation(rotation);
+        _transform.SetLocalScale(scale);
+        return;
+    }
+    const Transform& parentTransform = parent->GetTransform();
+    _transform.SetLocalPosition(parentTransform.WorldToLocal().MultiplyPoint3x4(position));
+    _transform.SetLocalRotation(parentTransform.Rotation().Inverse() * rotation);
+    const Vector3 parentScale = parentTransform.LossyScale();
+    // A parent scaled to nothing has no inverse: the local scale is then kept.
+    auto divided = [](float world, float parentAxis, float local) { return parentAxis != 0.0f ? world / parentAxis : local; };
+    const Vector3 local = _transform.LocalScale();
+    _transform.SetLocalScale({divided(scale.X, parentScale.X, local.X), divided(scale.Y, parentScale.Y, local.Y),
+                              divided(scale.Z, parentScale.Z, local.Z)});
+}
+
 int SceneObject::SiblingIndex() const {
     const auto& order = _parent ? _parent->_childOrder : _scene._rootOrder;
     auto it = std::find(order.begin(), order.end(), this);

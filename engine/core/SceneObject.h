@@ -31,6 +31,9 @@ public:
     SceneObject* Parent() const { return _parent; }
     // Moves the object under another parent (null: to the roots), as the last child.
     void SetParent(SceneObject* parent);
+    // The same, keeping the object's world position, rotation and scale: its local placement is
+    // rewritten for the new parent.
+    void SetParentKeepingWorldPlacement(SceneObject* parent);
     const std::vector<SceneObject*>& Children() const { return _childOrder; }
     size_t ChildCount() const { return _childOrder.size(); }
     SceneObject* Child(size_t index) const { return index < _childOrder.size() ? _childOrder[index] : nullptr; }

@@ -61,6 +61,12 @@ void Transform::SetRotation(Quaternion world) {
     _localRotation = parent ? parent->Rotation().Inverse() * world : world;
 }
 
+Vector3 Transform::LossyScale() const {
+    const Matrix4x4 world = LocalToWorld();
+    return {world.MultiplyVector(Vector3::Right).Length(), world.MultiplyVector(Vector3::Up).Length(),
+            world.MultiplyVector(Vector3::Forward).Length()};
+}
+
 Matrix4x4 Transform::LocalMatrix() const { return Matrix4x4::TRS(LocalPosition(), _localRotation, _localScale); }
 
 Matrix4x4 Transform::LocalToWorld() const {

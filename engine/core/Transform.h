@@ -59,6 +59,9 @@ public:
 
     Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 s) { _localScale = s; }
+    // The world scale along the object's own axes (exact unless a parent is both turned and
+    // unevenly scaled).
+    Vector3 LossyScale() const;
 
     Matrix4x4 LocalMatrix() const;
     Matrix4x4 LocalToWorld() const;

@@ -42,8 +42,7 @@ EmissionSpace SpaceOf(const Transform& transform, const ParticleSystem::MainModu
     space.ToWorld = transform.LocalToWorld();
     space.Rotation = transform.Rotation();
     space.Origin = space.ToWorld.MultiplyPoint3x4(Vector3::Zero);
-    space.Scale = {space.ToWorld.MultiplyVector(Vector3::Right).Length(), space.ToWorld.MultiplyVector(Vector3::Up).Length(),
-                   space.ToWorld.MultiplyVector(Vector3::Forward).Length()};
+    space.Scale = transform.LossyScale();
     return space;
 }
 

@@ -19,7 +19,11 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
 
 void Canvas::SetScaleMode(ScaleMode mode) {
     _scaleMode = mode;
-    Refresh();
+    if (_screenSize == Vector2::Zero) _appliedScaleMode = mode;
+}
+
+void Canvas::Update() {
+    if (ScaleModePending()) Refresh();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
@@ -31,7 +35,7 @@ float Canvas::ScaleFactor() const {
     if (!(_screenSize.X > 0.0f && _screenSize.Y > 0.0f)) return 1.0f;
     const float byWidth = _screenSize.X / _referenceResolution.X;
     const float byHeight = _screenSize.Y / _referenceResolution.Y;
-    if (_scaleMode != ScaleMode::MatchWidthOrHeight) return std::min(byWidth, byHeight);
+    if (_appliedScaleMode != ScaleMode::MatchWidthOrHeight) return std::min(byWidth, byHeight);
     return std::exp(MathUtil::LerpUnclamped(std::log(byWidth), std::log(byHeight), _match));
 }
 
@@ -50,11 +54,12 @@ Vector2 Canvas::ScreenSizeInUnits() const {
 }
 
 void Canvas::Refresh() {
+    _appliedScaleMode = _scaleMode;
     if (_screenSize == Vector2::Zero) return;
     const float scale = ScaleFactor();
     Vector2 size = _screenSize / scale;
     float sideBar = 0.0f;
-    if (_scaleMode == ScaleMode::Letterbox) {
+    if (_appliedScaleMode == ScaleMode::Letterbox) {
         sideBar = (size.X - _referenceResolution.X) * 0.5f * scale;
         size.X = _referenceResolution.X;
     }

@@ -28,11 +28,15 @@ public:
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution);
     ScaleMode GetScaleMode() const { return _scaleMode; }
+    // Before a screen size is applied the mode takes effect with it; afterwards the canvas
+    // object's scale follows in the canvas's next update, as a scaler that runs every frame does.
     void SetScaleMode(ScaleMode mode);
+    // A mode change is set but the canvas object's scale does not show it yet.
+    bool ScaleModePending() const { return _appliedScaleMode != _scaleMode; }
     float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match);
 
-    // Screen pixels per canvas unit for the last applied screen size (1 before any).
+    // Screen pixels per canvas unit for the last applied screen size and scale mode (1 before any).
     float ScaleFactor() const;
     Vector2 ScreenSize() const { return _screenSize; }
     // Makes the object's rectangle the screen (in Letterbox mode the part between the side bars),
@@ -50,11 +54,15 @@ public:
     // The canvas on the object or its nearest ancestor.
     static Canvas* Find(const SceneObject& object);
 
+protected:
+    void Update() override;
+
 private:
     void Refresh();
 
     Vector2 _referenceResolution{1080.0f, 1920.0f};
     ScaleMode _scaleMode = ScaleMode::MatchWidthOrHeight;
+    ScaleMode _appliedScaleMode = ScaleMode::MatchWidthOrHeight; // what ScaleFactor and the object show
     float _match = 0.0f;
     Vector2 _screenSize{};
     std::optional<float> _eyeDistance;

@@ -100,3 +100,19 @@ TEST(CanvasTest, PerspectiveDrawsDeeperPointsTowardsTheCentreAndTheRayUndoesIt) 
         }
     }
 }
+
+TEST(CanvasTest, AModeChangedOnAScaledCanvasShowsInItsNextUpdate) {
+    Scene scene;
+    auto* canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->SetMatchWidthOrHeight(1.0f);
+    canvas->ApplyScreenSize(1080, 2400);
+    ASSERT_FLOAT_EQ(canvas->GetTransform().LocalScale().X, 1.25f);
+    canvas->SetScaleMode(Canvas::ScaleMode::Shrink);
+    EXPECT_TRUE(canvas->ScaleModePending());
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.25f);
+    EXPECT_FLOAT_EQ(canvas->GetTransform().LocalScale().X, 1.25f);
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(canvas->ScaleModePending());
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(canvas->GetTransform().LocalScale().X, 1.0f);
+}
