@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace {
 
@@ -55,6 +56,18 @@ engine::PointerPhase ParsePhase(const std::string& phase) {
     if (phase == "move") return engine::PointerPhase::Move;
     if (phase == "scroll") return engine::PointerPhase::Scroll;
     throw DriverError("\"phase\" must be down, up, move or scroll");
+}
+
+engine::KeyCode ParseKey(const std::string& name) {
+    static const std::pair<const char*, engine::KeyCode> keys[] = {
+        {"escape", engine::KeyCode::Escape}, {"left", engine::KeyCode::LeftArrow},
+        {"right", engine::KeyCode::RightArrow}, {"up", engine::KeyCode::UpArrow},
+        {"down", engine::KeyCode::DownArrow}, {"space", engine::KeyCode::Space},
+        {"return", engine::KeyCode::Return}, {"p", engine::KeyCode::P}};
+    for (const auto& [keyName, code] : keys) {
+        if (name == keyName) return code;
+    }
+    throw DriverError("\"key\" must be escape, left, right, up, down, space, return or p");
 }
 
 engine::NetworkReachability ParseNetwork(const Json& value) {
@@ -128,19 +141,30 @@ void RegisterEngineCommands(Driver& driver) {
         return Clock();
     });
     driver.Register("key", [&driver](const Json& request) {
-        if (RequireString(request, "key") != "escape") throw DriverError("\"key\" must be \"escape\"");
+        const engine::KeyCode key = ParseKey(RequireString(request, "key"));
         const std::string phase = request.contains("phase") ? RequireString(request, "phase") : "tap";
+        if (phase != "down" && phase != "up" && phase != "tap") throw DriverError("\"phase\" must be tap, down or up");
         const float dt = FrameTime(request);
         if (phase == "down" || phase == "tap") {
-            engine::Input::FeedKeyDown(engine::KeyCode::Escape);
+            engine::Input::FeedKeyDown(key);
             driver.StepFrames(1, dt);
         }
         if (phase == "up" || phase == "tap") {
-            engine::Input::FeedKeyUp(engine::KeyCode::Escape);
+            engine::Input::FeedKeyUp(key);
             driver.StepFrames(1, dt);
         }
-        if (phase != "down" && phase != "up" && phase != "tap") throw DriverError("\"phase\" must be tap, down or up");
         return Clock();
+    });
+    driver.Register("focus", [&driver](const Json&) {
+        engine::FocusNavigator* navigator = nullptr;
+        for (engine::Component* component : driver.Session().GetScene().ComponentsInSceneOrder()) {
+            if ((navigator = dynamic_cast<engine::FocusNavigator*>(component))) break;
+        }
+        if (!navigator) throw DriverError("the scene has no focus navigator");
+        Json targets = Json::array();
+        for (const engine::SceneObject* target : navigator->Targets()) targets.push_back(target->Path());
+        const engine::SceneObject* focused = navigator->Focused();
+        return Json{{"focused", focused ? Json(focused->Path()) : Json(nullptr)}, {"targets", targets}};
     });
     driver.Register("log", [](const Json&) { return Json{{"lines", engine::Log::TakeNew()}}; });
     driver.Register("prefs", [](const Json&) {

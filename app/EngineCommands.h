@@ -2,5 +2,5 @@
 
 class Driver;
 
-// step, run, tree, get, click, pointer, key, log, prefs, set, quit.
+// step, run, tree, get, click, pointer, key, focus, log, prefs, set, quit.
 void RegisterEngineCommands(Driver& driver);

@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/scene/FocusRing.h"
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
 #include "app/scene/UiKit.h"
@@ -87,4 +88,5 @@ void BuildMainScene(engine::Scene& scene) {
     BuildEndGamePanel(canvas, *ui);
     BuildPausePanel(canvas, *ui);
     BuildSignInPanel(canvas, *ui);
+    BuildFocusRing(scene);
 }

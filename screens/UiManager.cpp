@@ -58,6 +58,9 @@ void UiManager::Start() {
 
 void UiManager::LateUpdate() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) GameManager::ToLastState();
+    // The keyboard's and gamepad's pause, as the game screen's pause control.
+    if (engine::Input::GetKeyDown(engine::KeyCode::P) && GameManager::GetGameState() == GameState::GamePlay)
+        GameManager::SetGameState(GameState::Pause);
 }
 
 void UiManager::OnGameStateChanged(GameState lastState, GameState newState) {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-enum class KeyCode { Escape };
+// Escape is also the phone's back key and a gamepad's B; the platform maps a gamepad's d-pad
+// onto the arrows, A onto Return and Start onto P.
+enum class KeyCode { Escape, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, P };
 
 enum class PointerPhase { Down, Up, Move, Scroll };
 

@@ -2,15 +2,60 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/SdlWindow.h"
 
 namespace engine::platform {
 
 namespace {
-bool IsBackKey(const SDL_KeyboardEvent& key) {
-    return key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK;
+std::optional<KeyCode> KeyOf(SDL_Scancode scancode) {
+    switch (scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
+    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
+    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_P: return KeyCode::P;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<KeyCode> KeyOf(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Return;
+    case SDL_CONTROLLER_BUTTON_B: return KeyCode::Escape;
+    case SDL_CONTROLLER_BUTTON_START: return KeyCode::P;
+    default: return std::nullopt;
+    }
+}
+
+void Feed(KeyCode key, bool down) {
+    if (down) {
+        Input::FeedKeyDown(key);
+    } else {
+        Input::FeedKeyUp(key);
+    }
 }
 } // namespace
+
+SdlEventPump::SdlEventPump(SdlWindow& window) : _window(window) {
+    // Without gamepad support the keyboard and pointer still work.
+    _controllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!_controllersReady) Log::Write(std::string("No gamepads: ") + SDL_GetError());
+}
+
+SdlEventPump::~SdlEventPump() {
+    _controllers.clear();
+    if (_controllersReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 SdlEventPump::Result SdlEventPump::Pump() {
     _pressedThisPump = false;
@@ -28,11 +73,16 @@ void SdlEventPump::Handle(const SDL_Event& event, Result& result) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.Resized = true;
         break;
     case SDL_KEYDOWN:
-        if (!event.key.repeat && IsBackKey(event.key)) Input::FeedKeyDown(KeyCode::Escape);
+    case SDL_KEYUP: HandleKey(event.key); break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+            _controllers[id] = GameControllerHandle(controller);
+        }
         break;
-    case SDL_KEYUP:
-        if (IsBackKey(event.key)) Input::FeedKeyUp(KeyCode::Escape);
-        break;
+    case SDL_CONTROLLERDEVICEREMOVED: _controllers.erase(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: HandleControllerButton(event.cbutton); break;
     // Touches also arrive as synthetic mouse events (and the reverse); each is taken once.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -58,6 +108,21 @@ void SdlEventPump::Handle(const SDL_Event& event, Result& result) {
     case SDL_FINGERUP: HandleFinger(event.tfinger, PointerPhase::Up); break;
     default: break;
     }
+}
+
+void SdlEventPump::HandleKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && key.repeat) return;
+    if (key.keysym.scancode == SDL_SCANCODE_F11) {
+        if (down) _window.ToggleFullscreen();
+        return;
+    }
+    if (const auto code = KeyOf(key.keysym.scancode)) Feed(*code, down);
+}
+
+void SdlEventPump::HandleControllerButton(const SDL_ControllerButtonEvent& button) {
+    if (const auto code = KeyOf(static_cast<SDL_GameControllerButton>(button.button)))
+        Feed(*code, button.type == SDL_CONTROLLERBUTTONDOWN);
 }
 
 void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/SdlHandles.h"
 
 namespace engine::platform {
 
@@ -14,9 +16,12 @@ class SdlWindow;
 
 // Turns the window's SDL events into the engine's input: the left mouse button and one finger
 // drive the pointer (in drawable pixels, origin bottom-left), Escape and the phone's back key are
-// the back key, the mouse wheel scrolls what lies under the pointer. A press lasts at least one frame, as a finger's does: pointer events after a
-// release that came in the same pump as its press wait for the next pump, so a component that
-// looks at a pressed flag in its update sees every press, also from a synthetic click.
+// the back key, the mouse wheel scrolls what lies under the pointer, the arrows, Space, Return
+// and P pass through, and a gamepad's d-pad, A, B and Start arrive as the arrows, Return, Escape
+// and P; F11 toggles the window's full screen. A press lasts at least one frame, as a finger's
+// does: pointer events after a release that came in the same pump as its press wait for the next
+// pump, so a component that looks at a pressed flag in its update sees every press, also from a
+// synthetic click.
 class SdlEventPump {
 public:
     struct Result {
@@ -24,18 +29,25 @@ public:
         bool Resized = false;
     };
 
-    explicit SdlEventPump(const SdlWindow& window) : _window(window) {}
+    explicit SdlEventPump(SdlWindow& window);
+    ~SdlEventPump();
+    SdlEventPump(const SdlEventPump&) = delete;
+    SdlEventPump& operator=(const SdlEventPump&) = delete;
 
     // Handles every pending event.
     Result Pump();
 
 private:
     void Handle(const SDL_Event& event, Result& result);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleControllerButton(const SDL_ControllerButtonEvent& button);
     void HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase);
     void FeedPointer(PointerPhase phase, Vector2 topLeftPixels);
     void Deliver(PointerEvent event);
 
-    const SdlWindow& _window;
+    SdlWindow& _window;
+    bool _controllersReady = false;
+    std::map<SDL_JoystickID, GameControllerHandle> _controllers;
     // The finger that drives the pointer; others are ignored until it lifts.
     std::optional<SDL_FingerID> _finger;
     // Pointer events held for the next pump, and whether this pump has pressed.

@@ -57,6 +57,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), waitOutFrames));
 }
 
+void SdlWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Write(std::string("Cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    Log::Write(full ? "Windowed" : "Full screen");
+}
+
 void SdlWindow::Present() {
     SDL_RenderPresent(_renderer.get());
     if (!_waitOutFrames) return;

@@ -31,6 +31,9 @@ public:
     // of a 60 Hz frame, so the loop does not spin.
     void Present();
 
+    // Between the window and the desktop-sized full screen.
+    void ToggleFullscreen();
+
 private:
     SdlWindow(WindowHandle window, RendererHandle renderer, bool waitOutFrames);
 

@@ -52,6 +52,13 @@ protected:
         event.tfinger.y = y;
         return event;
     }
+    static SDL_Event Pad(Uint32 type, SDL_GameControllerButton button) {
+        SDL_Event event{};
+        event.cbutton.type = type;
+        event.cbutton.button = static_cast<Uint8>(button);
+        event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        return event;
+    }
     static SDL_Event Key(Uint32 type, SDL_Scancode scancode) {
         SDL_Event event{};
         event.key.type = type;
@@ -125,16 +132,39 @@ TEST_F(SdlEventPumpTest, TheMouseWheelScrollsWhereThePointerIs) {
     }
 }
 
-TEST_F(SdlEventPumpTest, EscapeAndThePhoneBackKeyAreTheBackKey) {
+TEST_F(SdlEventPumpTest, KeysAndGamepadButtonsArriveAsTheGamesKeys) {
     ASSERT_TRUE(_pump);
-    for (const SDL_Scancode scancode : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
+    struct Case {
+        SDL_Event Down, Up;
+        KeyCode Expected;
+    };
+    const Case cases[] = {
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE), KeyCode::Escape},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), Key(SDL_KEYUP, SDL_SCANCODE_AC_BACK), KeyCode::Escape},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT), Key(SDL_KEYUP, SDL_SCANCODE_LEFT), KeyCode::LeftArrow},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN), Key(SDL_KEYUP, SDL_SCANCODE_DOWN), KeyCode::DownArrow},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), Key(SDL_KEYUP, SDL_SCANCODE_SPACE), KeyCode::Space},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER), Key(SDL_KEYUP, SDL_SCANCODE_KP_ENTER), KeyCode::Return},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_P), Key(SDL_KEYUP, SDL_SCANCODE_P), KeyCode::P},
+        {Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+         Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), KeyCode::RightArrow},
+        {Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
+         Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP), KeyCode::UpArrow},
+        {Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A),
+         KeyCode::Return},
+        {Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B),
+         KeyCode::Escape},
+        {Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+         Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), KeyCode::P},
+    };
+    for (const Case& c : cases) {
         Scene scene;
-        Pump({Key(SDL_KEYDOWN, scancode)});
+        Pump({c.Down});
         scene.Tick(0.0f);
-        EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << scancode;
-        Pump({Key(SDL_KEYUP, scancode)});
+        EXPECT_TRUE(Input::GetKey(c.Expected)) << static_cast<int>(c.Expected);
+        Pump({c.Up});
         scene.Tick(0.0f);
-        EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << scancode;
+        EXPECT_FALSE(Input::GetKey(c.Expected)) << static_cast<int>(c.Expected);
     }
     Scene scene;
     Pump({Key(SDL_KEYDOWN, SDL_SCANCODE_A)});
