@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/MainScene.h"
+#include "app/StaticHubs.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Device.h"
-#include "engine/core/Input.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -27,9 +27,8 @@ void ConfigureDevice(const Options& options) {
 } // namespace
 
 GameSession::GameSession(const Options& options) : _options(options) {
+    StaticHubs::Reset();
     ConfigureDevice(options);
-    engine::Time::Reset();
-    engine::Input::Reset();
     const uint64_t seed = options.Seed ? *options.Seed
                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
@@ -51,7 +50,7 @@ GameSession::GameSession(const Options& options) : _options(options) {
 GameSession::~GameSession() {
     Shutdown();
     _scene.reset();
-    UITemplate::DateTime::SetNowSource({});
+    StaticHubs::Reset();
 }
 
 void GameSession::Shutdown() { engine::KeyValueStore::Current().Flush(); }

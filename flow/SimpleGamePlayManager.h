@@ -12,7 +12,8 @@ namespace UITemplate {
 // The game panel's score and wrong-tap counters, the best-score rule and the skip paid in score.
 class SimpleGamePlayManager : public engine::Component {
 public:
-    static inline int HintScoreCost = 10;
+    static constexpr int DefaultHintScoreCost = 10;
+    static inline int HintScoreCost = DefaultHintScoreCost;
 
     engine::Selectable* HintButton = nullptr;
     engine::Text* _correctText = nullptr;

@@ -38,6 +38,8 @@ public:
     virtual void SetMute(VoiceId voice, bool mute) = 0;
     // Until the voice's clip has ended or it was stopped; paused and muted voices are alive.
     virtual bool IsAlive(VoiceId voice) const = 0;
+    // The clip is about to be freed: drop whatever was decoded from it, stopping its voices.
+    virtual void Forget(const AudioClip&) {}
 
     // A RecordingAudioBackend until a backend is installed. Install one before any source plays:
     // voices of the previous backend are forgotten.

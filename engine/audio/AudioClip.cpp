@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioBackend.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -78,12 +80,30 @@ AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> wav) : _name(st
     _duration = *duration;
 }
 
-const AudioClip* AudioClip::Load(std::string_view name) {
+namespace {
+
+using ClipCache = std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>;
+
+ClipCache& Cache() {
     // Never destroyed: a backend may still hold decoded data keyed by these clips at exit.
-    static auto* cache = new std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>;
-    if (auto found = cache->find(name); found != cache->end()) return found->second.get();
-    auto [inserted, _] = cache->emplace(std::string(name), LoadFromResources(std::string(name)));
+    static auto* cache = new ClipCache;
+    return *cache;
+}
+
+} // namespace
+
+const AudioClip* AudioClip::Load(std::string_view name) {
+    ClipCache& cache = Cache();
+    if (auto found = cache.find(name); found != cache.end()) return found->second.get();
+    auto [inserted, _] = cache.emplace(std::string(name), LoadFromResources(std::string(name)));
     return inserted->second.get();
+}
+
+void AudioClip::ClearCache() {
+    ClipCache& cache = Cache();
+    // A clip made later at a freed clip's address must not find that clip's decoded data.
+    for (const auto& [name, clip] : cache) AudioBackend::Current().Forget(*clip);
+    cache.clear();
 }
 
 } // namespace engine

@@ -15,9 +15,12 @@ public:
     // Bytes that are not a readable WAV file leave the clip without data.
     AudioClip(std::string name, std::vector<std::uint8_t> wav);
 
-    // "right_1" is the file Sounds/right_1.wav of the resources. Clips are cached by name for
-    // the whole run, so the pointer is never null and stays valid.
+    // "right_1" is the file Sounds/right_1.wav of the resources. Clips are cached by name until
+    // the cache is cleared, so the pointer is never null and stays valid that long.
     static const AudioClip* Load(std::string_view name);
+    // Frees every cached clip, after the audio backend has forgotten each. Only between runs of the
+    // game, when no scene holds a clip any more.
+    static void ClearCache();
 
     const std::string& Name() const { return _name; }
     // Seconds; 0 without data.

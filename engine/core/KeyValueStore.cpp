@@ -249,6 +249,8 @@ void KeyValueStore::Open(const std::filesystem::path& path) {
     CurrentStore() = std::make_unique<KeyValueStore>(path);
 }
 
+void KeyValueStore::Reset() { CurrentStore().reset(); }
+
 namespace {
 
 using StoredValue = std::variant<std::string, int, float>;

@@ -42,6 +42,9 @@ public:
     // taken from Current() before it.
     static KeyValueStore& Current();
     static void Open(const std::filesystem::path& path);
+    // Closes the process-wide store (every write has already reached it); the next Current() is
+    // a fresh one in memory.
+    static void Reset();
 
     std::string GetString(std::string_view key, std::string_view defaultValue = "");
     int GetInt(std::string_view key, int defaultValue = 0);

@@ -10,6 +10,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(uint64_t seed);
+    // Back to the state the process starts with.
+    static void Reset() { _generator.seed(DefaultSeed); }
     // Uniform integer in [minInclusive, maxExclusive); returns minInclusive for an empty range.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [minInclusive, maxInclusive].
@@ -19,7 +21,8 @@ public:
 
 private:
     static uint32_t NextBits();
-    static inline std::mt19937 _generator{12345u};
+    static constexpr uint32_t DefaultSeed = 12345u;
+    static inline std::mt19937 _generator{DefaultSeed};
 };
 
 } // namespace engine

@@ -95,6 +95,8 @@ void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
     RootsSlot() = std::move(roots);
 }
 
+void Resources::Reset() { RootsSlot().reset(); }
+
 std::vector<std::filesystem::path> Resources::Roots() {
     std::optional<std::vector<std::filesystem::path>>& roots = RootsSlot();
     if (!roots) roots = std::vector<std::filesystem::path>{DefaultRoot()};

@@ -16,6 +16,8 @@ public:
     // Searched in order; the assets folder first. Until set, the roots are { DefaultRoot() }.
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static std::vector<std::filesystem::path> Roots();
+    // Back to the default roots.
+    static void Reset();
 
     // $TORSIGRID_ASSETS when set, else share/torsigrid beside the executable's folder (installed),
     // else the folder "assets" beside the executable (a build folder).

@@ -15,6 +15,8 @@ public:
     // A copy of the template under the parent, in the parent's scene, or null (with a log line)
     // for an unknown path.
     static SceneObject* Instantiate(const std::string& path, SceneObject* parent);
+    // Forgets every registered template; the scene builder registers them again.
+    static void Clear() { Registry().clear(); }
 
 private:
     static std::map<std::string, Template>& Registry();

@@ -161,6 +161,14 @@ Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     return chunk;
 }
 
+void SdlAudioBackend::Forget(const AudioClip& clip) {
+    const auto found = _chunks.find(&clip);
+    if (found == _chunks.end()) return;
+    // The mixer halts every channel still playing the chunk before freeing it.
+    if (found->second) Mix_FreeChunk(found->second);
+    _chunks.erase(found);
+}
+
 int SdlAudioBackend::FreeChannel() {
     const int count = static_cast<int>(_channelOwners.size());
     for (int channel = 0; channel < count; ++channel) {

@@ -44,6 +44,7 @@ private:
     SdlAudioBackend() = default;
     // The decoded clip, made on first use; null (logged once) when the mixer cannot read it.
     Mix_Chunk* Chunk(const AudioClip& clip);
+    void Forget(const AudioClip& clip) override;
     // A channel with nothing on it, adding channels while there is room; -1 when all are busy.
     int FreeChannel();
     // The voice while its channel still sounds it, else null.

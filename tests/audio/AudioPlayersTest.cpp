@@ -27,14 +27,9 @@ using engine::testing::WavOfSeconds;
 class AudioPlayersTest : public ::testing::Test {
 protected:
     AudioPlayersTest() : _backend(engine::testing::InstallRecordingBackend()) {
-        SoundManager::ResetForTests();
         Scores::SetInstance(std::make_unique<GameScores>());
     }
-    ~AudioPlayersTest() override {
-        _scene.reset();
-        Scores::ResetForTests();
-        SoundManager::ResetForTests();
-    }
+    ~AudioPlayersTest() override { _scene.reset(); }
 
     void Build(std::vector<SoundClip> soundClips = {}) {
         _scene.emplace();

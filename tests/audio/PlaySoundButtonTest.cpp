@@ -16,14 +16,12 @@ namespace {
 class PlaySoundButtonTest : public ::testing::Test {
 protected:
     PlaySoundButtonTest() {
-        SoundManager::ResetForTests();
         SoundManager::PlaySoundAction.Subscribe(this, 0, [this](SoundType type, float volume, bool loop) {
             _requests.push_back(std::to_string(static_cast<int>(type)) + " " + std::to_string(volume) + (loop ? " loop" : " once"));
         });
         _object = _scene.CreateObject("Button");
         _button = _object->AddComponent<engine::Button>();
     }
-    ~PlaySoundButtonTest() override { SoundManager::ResetForTests(); }
 
     engine::Scene _scene;
     engine::SceneObject* _object;

@@ -15,9 +15,6 @@ namespace {
 // Every hub event written down as "Name(arguments)".
 class SoundManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { SoundManager::ResetForTests(); }
-    void TearDown() override { SoundManager::ResetForTests(); }
-
     void ListenToAll() {
         Listen(SoundManager::MuteAction, "Mute");
         Listen(SoundManager::PlaySoundAction, "PlaySound");

@@ -9,42 +9,12 @@
 #include "app/DriverCommands.h"
 #include "app/scene/FirstRunKeys.h"
 #include "engine/core/KeyValueStore.h"
-#include "audio/SoundManager.h"
-#include "engine/audio/AudioLog.h"
-#include "engine/core/DataFolder.h"
-#include "engine/core/Device.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "flow/GameEvents.h"
-#include "flow/GameManager.h"
-#include "localisation/MultiLanguageManager.h"
-#include "progress/Scores.h"
-#include "puzzle/ItemClick.h"
-#include "puzzle/QuandleGamePlaySave.h"
-#include "puzzle/TorsigridGameControls.h"
-#include "screens/ColorsPreset.h"
-#include "screens/UiManager.h"
-#include "services/Utilities.h"
-
-void GameProcess::ResetProcessState() {
-    UITemplate::GameManager::ResetForTests();
-    UITemplate::GameEvents::ResetForTests();
-    UITemplate::Scores::ResetForTests();
-    UITemplate::SoundManager::ResetForTests();
-    UITemplate::Utilities::ResetForTests();
-    UITemplate::ColorsPreset::ResetCache();
-    UITemplate::UiManager::_firstLoad = true;
-    MultiLanguage::MultiLanguageManager::ResetForTests();
-    QuandleGamePlaySave::ResetForTests();
-    ItemClick::ResetForTests();
-    TorsigridGameControls::ResetForTests();
-    engine::AudioLog::Clear();
-    engine::Log::SetEchoToStderr(false);
-    engine::Log::TakeNew();
-}
 
 GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline, bool drawn, bool newPlayer) {
-    ResetProcessState();
+    // The session starts the engine's services and the game's hubs over, as a new process would.
+    engine::Log::SetEchoToStderr(false);
+    engine::Log::TakeNew();
     Options options;
     options.Driver = true;
     options.Seed = seed;
@@ -67,9 +37,6 @@ GameProcess::~GameProcess() {
     _driver.reset();
     _session.reset();
     _backend.reset();
-    ResetProcessState();
-    engine::Device::Reset();
-    engine::DataFolder::SetPath({});
 }
 
 GameProcess::Json GameProcess::Send(const Json& command) { return _driver->Handle(command.dump()); }

@@ -9,8 +9,8 @@
 #include "app/Options.h"
 #include "engine/platform/Backend.h"
 
-// One run of the game as a fresh process would see it: the process-wide hubs start over, the
-// scene is built on the given data folder, and every driver command answers through Send.
+// One run of the game as a fresh process would see it: the session starts the process-wide state
+// over, the scene is built on the given data folder, and every driver command answers through Send.
 class GameProcess {
 public:
     using Json = Driver::Json;
@@ -44,8 +44,6 @@ public:
     void LoseGame();
     // What the object at the path shows as text.
     std::string Text(const std::string& path) { return Ok({{"cmd", "get"}, {"path", path}})["text"]; }
-
-    static void ResetProcessState();
 
 private:
     std::unique_ptr<GameSession> _session;

@@ -49,7 +49,6 @@ TEST(SignInMessageTest, NamesThePlatformsServiceOrNothing) {
         engine::Device::SetPlatform(row.Platform);
         EXPECT_EQ(GooglePlayMessage::MessageText(row.Answered), row.Expected);
     }
-    engine::Device::Reset();
 }
 
 } // namespace

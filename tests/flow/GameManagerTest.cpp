@@ -29,8 +29,6 @@ struct StackCase {
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetForTests();
-        UITemplate::GameEvents::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         engine::Log::TakeNew();
     }
@@ -142,8 +140,6 @@ TEST_F(GameManagerTest, ListenerWritingTheStateRunsNested) {
 }
 
 TEST_F(GameManagerTest, BackKeyReleaseIsPolledAfterTheFrameUpdates) {
-    engine::Time::Reset();
-    engine::Input::Reset();
     engine::Scene scene;
     auto* first = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     scene.CreateObject("Second")->AddComponent<GameManager>();

@@ -22,7 +22,6 @@
 class LocalisationTest : public ::testing::Test {
 protected:
     LocalisationTest() {
-        ResetStatics();
         _savedRoots = engine::Resources::Roots();
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
@@ -30,7 +29,6 @@ protected:
         MultiLanguage::MultiLanguageManager::OnLanguageChange.Subscribe(this, 0, [this] { ++Announcements; });
     }
     ~LocalisationTest() override {
-        ResetStatics();
         engine::Resources::SetRoots(_savedRoots);
         std::filesystem::remove_all(_folder);
     }
@@ -54,15 +52,6 @@ protected:
     int Announcements = 0;
 
 private:
-    static void ResetStatics() {
-        MultiLanguage::MultiLanguageManager::ResetForTests();
-        MultiLanguage::FontStylePreset::ResetCache();
-        UITemplate::GameManager::ResetForTests();
-        engine::KeyValueStore::Current().DeleteAll();
-        engine::Device::Reset();
-        engine::Log::Clear();
-    }
-
     std::filesystem::path _folder = std::filesystem::temp_directory_path() /
                                     ("torsigrid-localisation-" + std::to_string(getpid()));
     std::vector<std::filesystem::path> _savedRoots;

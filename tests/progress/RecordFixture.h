@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/StaticHubs.h"
 #include "audio/SoundManager.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -80,33 +81,25 @@ protected:
         std::filesystem::create_directories(_folder);
         engine::Log::SetEchoToStderr(false);
         engine::Log::TakeNew();
-        UITemplate::DateTime::SetNowSource([] { return SaveTime; });
         Restart();
     }
     void TearDown() override {
-        ResetStatics();
-        UITemplate::DateTime::SetNowSource({});
         engine::KeyValueStore::Current().DeleteAll();
         engine::Log::SetEchoToStderr(true);
         std::filesystem::remove_all(_folder);
     }
 
-    // What a new launch of the app starts from: fresh static state over the same store file.
+    // What a new launch of the app starts from: fresh static state over the same store file, on
+    // the fixture's clock.
     void Restart() {
-        ResetStatics();
+        StaticHubs::Reset();
+        UITemplate::DateTime::SetNowSource([] { return SaveTime; });
         engine::KeyValueStore::Open(_folder / "prefs.sqlite3");
     }
 
     static engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
 
 private:
-    static void ResetStatics() {
-        UITemplate::Scores::ResetForTests();
-        MultiLanguage::MultiLanguageManager::ResetForTests();
-        UITemplate::SoundManager::ResetForTests();
-        QuandleGamePlaySave::ResetForTests();
-    }
-
     ZoneForTest _zone{"IST-5:30"};
     std::filesystem::path _folder;
 };

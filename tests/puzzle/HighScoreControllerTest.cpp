@@ -15,7 +15,6 @@ namespace {
 class HighScoreControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Scores::ResetForTests();
         engine::KeyValueStore::Current().DeleteAll();
         Scores::Instance().SetBestScore(2);
         // As the scene builds it: the label is set before the controller comes to life.
@@ -26,7 +25,6 @@ protected:
         Controller = object->AddComponent<HighScoreController>();
         Controller->SetHighScoreText(Label);
     }
-    void TearDown() override { Scores::ResetForTests(); }
 
     engine::Scene _scene;
     engine::Text* Label = nullptr;

@@ -20,16 +20,11 @@ using UITemplate::ColorsPreset;
 class ItemClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
         engine::Resources::SetRoots({TORSIGRID_SOURCE_DIR "/assets"});
-        ColorsPreset::ResetCache();
-        ItemClick::ResetForTests();
         grid = scene.CreateObject("Grid");
         const auto cell = CellTemplate();
         for (int i = 0; i < 3; ++i) cells[i] = scene.Instantiate(cell, grid)->GetComponent<ItemClick>();
     }
-    void TearDown() override { ColorsPreset::ResetCache(); }
     static void Press(ItemClick* cell) { cell->GetComponent<engine::BoxCollider2D>()->OnPress.Raise(); }
     static void Release(ItemClick* cell) { cell->GetComponent<engine::BoxCollider2D>()->OnRelease.Raise(); }
 

@@ -6,11 +6,7 @@
 
 namespace {
 
-class QuandleGamePlaySaveTest : public ::testing::Test {
-protected:
-    void SetUp() override { QuandleGamePlaySave::ResetForTests(); }
-    void TearDown() override { QuandleGamePlaySave::ResetForTests(); }
-};
+class QuandleGamePlaySaveTest : public ::testing::Test {};
 
 TEST_F(QuandleGamePlaySaveTest, NewRecordStartsAFreshGame) {
     const QuandleGamePlaySave play;

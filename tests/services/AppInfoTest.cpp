@@ -135,11 +135,9 @@ protected:
     void SetUp() override {
         AppInfoTest::SetUp();
         _savedRoots = engine::Resources::Roots();
-        Utilities::ResetForTests();
     }
     void TearDown() override {
         engine::Resources::SetRoots(_savedRoots);
-        Utilities::ResetForTests();
         AppInfoTest::TearDown();
     }
     std::vector<std::filesystem::path> _savedRoots;

@@ -1,0 +1,33 @@
+#include "app/StaticHubs.h"
+
+#include "audio/SoundManager.h"
+#include "flow/GameEvents.h"
+#include "flow/GameManager.h"
+#include "flow/SimpleGamePlayManager.h"
+#include "localisation/FontStylePreset.h"
+#include "localisation/MultiLanguageManager.h"
+#include "progress/DateTime.h"
+#include "progress/Scores.h"
+#include "puzzle/ItemClick.h"
+#include "puzzle/QuandleGamePlaySave.h"
+#include "puzzle/TorsigridGameControls.h"
+#include "screens/ColorsPreset.h"
+#include "screens/UiManager.h"
+#include "services/Utilities.h"
+
+void StaticHubs::Reset() {
+    UITemplate::GameManager::ResetForTests();
+    UITemplate::GameEvents::ResetForTests();
+    UITemplate::SimpleGamePlayManager::HintScoreCost = UITemplate::SimpleGamePlayManager::DefaultHintScoreCost;
+    UITemplate::SoundManager::ResetForTests();
+    UITemplate::Scores::ResetForTests();
+    UITemplate::DateTime::SetNowSource({});
+    UITemplate::Utilities::ResetForTests();
+    UITemplate::ColorsPreset::ResetCache();
+    UITemplate::UiManager::_firstLoad = true;
+    MultiLanguage::MultiLanguageManager::ResetForTests();
+    MultiLanguage::FontStylePreset::ResetCache();
+    QuandleGamePlaySave::ResetForTests();
+    TorsigridGameControls::ResetForTests();
+    ItemClick::ResetForTests();
+}

@@ -1,0 +1,29 @@
+#include "engine/core/EngineContext.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Device.h"
+#include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void EngineContext::Reset() {
+    Time::Reset();
+    Input::Reset();
+    Device::Reset();
+    Random::Reset();
+    Resources::Reset();
+    DataFolder::SetPath({});
+    KeyValueStore::Reset();
+    Templates::Clear();
+    AudioClip::ClearCache();
+    AudioLog::Clear();
+}
+
+} // namespace engine
