@@ -43,12 +43,14 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     firstVisit->_template = howToPlay;
     firstVisit->_parent = canvas;
 
-    auto* logo = UiKit::Place(panel, "Logo", {0.5f, 1.0f}, {600, 600}, {0, -460});
+    // The logo down to the start buttons keep together about the middle; a taller screen adds
+    // room above them and below, where the shortcuts stay at the bottom edge.
+    auto* logo = UiKit::Place(panel, "Logo", {0.5f, 0.5f}, {600, 600}, {0, 500});
     UiKit::AddImage(logo, "logo", engine::Color::White)->SetRaycastTarget(false);
-    auto* title = UiKit::Place(panel, "Title", {0.5f, 1.0f}, {900, 170}, {0, -850});
+    auto* title = UiKit::Place(panel, "Title", {0.5f, 0.5f}, {900, 170}, {0, 110});
     UiKit::AddValueLabel(title, "Torsigrid", 140, Palette::Text, true);
 
-    auto* best = UiKit::Place(panel, "BestScore", {0.5f, 1.0f}, {760, 110}, {0, -990});
+    auto* best = UiKit::Place(panel, "BestScore", {0.5f, 0.5f}, {760, 110}, {0, -30});
     UiKit::AddImage(best, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
     auto* cup = UiKit::Place(best, "Cup", {0.0f, 0.5f}, {80, 80}, {70, 0});
     UiKit::AddImage(cup, "cup", engine::Color::White)->SetRaycastTarget(false);
@@ -61,7 +63,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
                                       Palette::Coin, true);
     value->AddComponent<HighScoreController>()->SetHighScoreText(valueText);
 
-    auto* buttons = UiKit::Place(panel, "StartButtons", {0.5f, 0.0f}, {700, 420}, {0, 640});
+    auto* buttons = UiKit::Place(panel, "StartButtons", {0.5f, 0.5f}, {700, 420}, {0, -320});
     auto* resume = StateButton(buttons, "Continue", {0.5f, 1.0f}, {640, 170}, {0, -95},
                                {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "Continue"}, GameState::GamePlay);
     auto* newGame = StateButton(buttons, "NewGame", {0.5f, 0.0f}, {640, 170}, {0, 95},
