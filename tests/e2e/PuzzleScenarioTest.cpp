@@ -100,11 +100,23 @@ TEST_F(PuzzleScenarioTest, ReadyFadesWhileTheGridSpinsAndCellsStandUprightAfterT
     game.StartNewGame();
     const std::string ready = game.Puzzle()["startRotationControl"];
     game.Click(ready);
-    game.Run(0.3);
+    // Half the quarter turn: the grid's diagonal lies across the screen, clear of its sides and
+    // of the countdown and the prices.
+    game.Run(0.47);
+    const auto rect = [&](const std::string& path) { return game.Ok({{"cmd", "get"}, {"path", path}})["screenRect"]; };
+    const Json grid = rect("Canvas/GamePanel/GameField/Board/Grid");
+    const float left = grid["x"], top = grid["y"], width = grid["width"], height = grid["height"];
+    EXPECT_GE(left, 40.0f);
+    EXPECT_LE(left + width, 1040.0f);
+    EXPECT_GT(width, 950.0f) << "turned near 45 degrees";
+    const Json timer = rect("Canvas/GamePanel/GameField/Timer");
+    EXPECT_LE(timer["y"].get<float>() + timer["height"].get<float>(), top);
+    for (const char* price : {"Canvas/GamePanel/Hint/Cost", "Canvas/GamePanel/Skip/Cost"})
+        EXPECT_GE(rect(price)["y"].get<float>(), top + height) << price;
     const Json control = game.Ok({{"cmd", "get"}, {"path", ready}});
     EXPECT_FALSE(control["interactable"]) << "a press while spinning does nothing";
     EXPECT_FLOAT_EQ(control["opacity"].get<float>(), 0.0f);
-    game.Run(0.8);
+    game.Run(0.6);
     const Json puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle["_isCheckCorrect"]);
     EXPECT_NEAR(std::abs(puzzle["eulerAngles"][2].get<float>() - 180), 90, 1e-3) << "a quarter turn";
