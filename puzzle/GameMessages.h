@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 }
 namespace MultiLanguage {
-class FontStylePreset;
+struct FontStylePreset;
 class MultiLanguageTextPic;
 } // namespace MultiLanguage
 
