@@ -15,7 +15,7 @@ void ShowOnceOnEnable::Update() {
     if (!_pending) return;
     _pending = false;
     engine::KeyValueStore::Current().SetInt(_storeKey, 1);
-    GetSceneObject().GetScene().Instantiate(_template, _parent.Get());
+    if (!_condition || _condition()) GetSceneObject().GetScene().Instantiate(_template, _parent.Get());
 }
 
 } // namespace UITemplate

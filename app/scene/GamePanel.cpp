@@ -12,6 +12,7 @@
 #include "flow/ScorePop.h"
 #include "flow/SimpleGamePlayManager.h"
 #include "localisation/MultiLanguageText.h"
+#include "progress/Scores.h"
 #include "puzzle/Compliment.h"
 #include "puzzle/ComplimentOnSolve.h"
 #include "screens/ChangeStateButton.h"
@@ -109,4 +110,5 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     firstGame->_storeKey = FirstRunKeys::TapToStartShown;
     firstGame->_template = [](engine::SceneObject* parent) { return BuildTapToStartOverlay(parent); };
     firstGame->_parent = panel;
+    firstGame->_condition = [] { return UITemplate::Scores::Instance().BestScore() == 0; };
 }

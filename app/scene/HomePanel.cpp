@@ -42,6 +42,11 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     firstVisit->_storeKey = FirstRunKeys::HowToPlayShown;
     firstVisit->_template = howToPlay;
     firstVisit->_parent = canvas;
+    // A player with a game behind them (an older version kept no flag) needs no introduction.
+    firstVisit->_condition = [] {
+        const UITemplate::GameScores& record = UITemplate::Scores::Instance();
+        return record.BestScore() == 0 && !record.HasGamePlaySave();
+    };
 
     // The logo down to the start buttons keep together about the middle; a taller screen adds
     // room above them and below, where the shortcuts stay at the bottom edge.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "localisation/MultiLanguageTextPic.h"
+#include "progress/Scores.h"
 #include "tests/e2e/GameProcess.h"
 
 namespace {
@@ -84,6 +85,15 @@ TEST_F(FirstRunScenarioTest, TheFirstGameWaitsUnderTapToStartAndNeitherComesBack
     again.Click("Canvas/HomePanel/HowToPlay");
     again.Run(0.5);
     EXPECT_TRUE(again.Send({{"cmd", "get"}, {"path", Popup}})["ok"]) << "the home screen's control opens it";
+}
+
+TEST_F(FirstRunScenarioTest, APlayerWithAGameBehindThemIsNotIntroducedAgain) {
+    GameProcess game{dir.Path(), 7, true, false, true};
+    UITemplate::Scores::Instance().SetBestScore(4);
+    game.Run(1.0);
+    EXPECT_FALSE(Exists(game, Popup));
+    game.StartNewGame();
+    EXPECT_FALSE(Exists(game, "Canvas/GamePanel/TapToStart"));
 }
 
 } // namespace
