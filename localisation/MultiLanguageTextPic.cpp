@@ -39,6 +39,25 @@ engine::Rect Widened(engine::Rect box, engine::Vector2 point) {
 }
 
 engine::Vector2 PositionOf(const engine::Vertex& vertex) { return {vertex.Position.X, vertex.Position.Y}; }
+
+// Writes the next element of a list that is being rewritten, noting whether it differs.
+template <class T> void Put(std::vector<T>& list, size_t& written, const T& value, bool& changed) {
+    if (written < list.size()) {
+        changed = changed || !(list[written] == value);
+        list[written] = value;
+    } else {
+        list.push_back(value);
+        changed = true;
+    }
+    ++written;
+}
+
+// Drops what the rewrite did not reach.
+template <class T> void Trim(std::vector<T>& list, size_t written, bool& changed) {
+    if (written == list.size()) return;
+    list.resize(written);
+    changed = true;
+}
 } // namespace
 
 engine::Regex& MultiLanguageTextPic::s_Regex() {
@@ -150,13 +169,15 @@ void MultiLanguageTextPic::PopulateMesh(engine::Mesh& mesh) const {
     auto vertex = [&](int index) -> engine::Vertex& { return mesh.Vertices[first + static_cast<size_t>(index)]; };
     const auto count = static_cast<int>(mesh.Vertices.size() - first);
     const int half = FontSize() / 2;
-    const std::vector<engine::Vector2> before = positions;
-    positions.clear();
+    // A draw regenerates the mesh every frame: the lists are rewritten in place, and the icons
+    // move only when their places did.
+    bool changed = false;
+    size_t placed = 0;
     for (const int a : m_ImagesVertexIndex) {
         if (a >= count) continue;
         const engine::Vector2 fourth = PositionOf(vertex(a));
-        positions.push_back({fourth.X + static_cast<float>(half) + imageOffset.X,
-                             fourth.Y + static_cast<float>(half) + imageOffset.Y});
+        Put(positions, placed, {fourth.X + static_cast<float>(half) + imageOffset.X,
+                                fourth.Y + static_cast<float>(half) + imageOffset.Y}, changed);
         // The placeholder collapses onto its first corner: the image is drawn instead.
         const engine::Vector3 collapsed = vertex(a - 3).Position;
         for (const int i : {a, a - 1, a - 2}) {
@@ -164,31 +185,29 @@ void MultiLanguageTextPic::PopulateMesh(engine::Mesh& mesh) const {
             vertex(i).Position = collapsed;
         }
     }
-    bool boxesChanged = false;
+    Trim(positions, placed, changed);
     for (HrefInfo& link : m_HrefInfos) {
-        std::vector<engine::Rect> boxes;
+        size_t boxes = 0;
         if (link.startIndex < count) {
-            engine::Vector2 start = PositionOf(vertex(link.startIndex));
+            const engine::Vector2 start = PositionOf(vertex(link.startIndex));
             engine::Rect box{start.X, start.Y, 0.0f, 0.0f};
             for (int i = link.startIndex; i < link.endIndex && i < count; ++i) {
                 const engine::Vector2 p = PositionOf(vertex(i));
                 if (p.X < box.XMin()) {
                     // The label went on on the next line.
-                    boxes.push_back(box);
+                    Put(link.boxes, boxes, box, changed);
                     box = {p.X, p.Y, 0.0f, 0.0f};
                 } else {
                     box = Widened(box, p);
                 }
             }
-            boxes.push_back(box);
+            Put(link.boxes, boxes, box, changed);
         }
-        boxesChanged = boxesChanged || boxes != link.boxes;
-        link.boxes = std::move(boxes);
+        Trim(link.boxes, boxes, changed);
     }
     _meshStale = false;
     _meshRect = GetTransform().GetRect();
-    // A draw regenerates the mesh every frame; the icons move only when their places did.
-    if (boxesChanged || before != positions) updateQuad = true;
+    if (changed) updateQuad = true;
 }
 
 void MultiLanguageTextPic::UpdateQuadImage() {
