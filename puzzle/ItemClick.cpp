@@ -3,8 +3,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "screens/AccessibilitySettings.h"
 #include "screens/ColorsPreset.h"
 
+using UITemplate::AccessibilitySettings;
 using UITemplate::ColorName;
 using UITemplate::ColorShade;
 using UITemplate::ColorsPreset;
@@ -43,12 +45,13 @@ void ItemClick::Show(Look look) {
         ColorShade Shade;
         bool Ghost;
         bool Shadow;
+        const char* Mark;
     };
     static constexpr Style kStyles[] = {
-        {ColorName::Green, ColorShade::Normal, true, true}, // lit
-        {ColorName::Gray, ColorShade::Light, false, false}, // grey
-        {ColorName::Red, ColorShade::Normal, false, true},  // wrong
-        {ColorName::Green, ColorShade::Normal, true, true}, // hint
+        {ColorName::Green, ColorShade::Normal, true, true, "icon_check"}, // lit
+        {ColorName::Gray, ColorShade::Light, false, false, nullptr},      // grey
+        {ColorName::Red, ColorShade::Normal, false, true, "icon_close"},  // wrong
+        {ColorName::Green, ColorShade::Normal, true, true, "icon_check"}, // hint
     };
     const Style& style = kStyles[static_cast<int>(look)];
     _look = look;
@@ -56,6 +59,13 @@ void ItemClick::Show(Look look) {
     if (_image) _image->SetColor(ColorsPreset::GetColorByNameShade(style.Name, style.Shade));
     ShowUpright(_ghost, style.Ghost);
     ShowUpright(_shadow, style.Shadow);
+    ShowMark(style.Mark);
+}
+
+void ItemClick::ShowMark(const char* icon) {
+    const bool shown = icon && AccessibilitySettings::ShapesOnCells();
+    ShowUpright(_mark, shown);
+    if (shown && _markIcon) _markIcon->SetSprite(icon);
 }
 
 void ItemClick::OnPress() {

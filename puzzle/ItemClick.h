@@ -14,6 +14,10 @@ public:
     engine::Image* _image = nullptr;
     engine::SceneObject* _ghost = nullptr;
     engine::SceneObject* _shadow = nullptr;
+    // With shapes on cells: a badge holding a check (lit, found) or a cross (wrong), so the look
+    // does not rest on colour alone.
+    engine::SceneObject* _mark = nullptr;
+    engine::Image* _markIcon = nullptr;
     bool _active = false;
 
     // The child index of the last pressed cell, and whether that press waits for the controller.
@@ -38,6 +42,7 @@ private:
     void OnRelease();
     // Pictures on the cell face the player the normal way up, however the grid has turned.
     static void ShowUpright(engine::SceneObject* picture, bool shown);
+    void ShowMark(const char* icon);
 
     // A wrong cell, like a lit one, ignores further presses in its turn.
     enum class Look { Lit, Grey, Wrong, Hint };

@@ -4,15 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "screens/AccessibilitySettings.h"
 
 namespace UITemplate {
 
 namespace {
 
-// The process-wide cache of the loaded table.
-std::optional<ColorsPreset>& Cache() {
-    static std::optional<ColorsPreset> colorsPreset;
-    return colorsPreset;
+// The process-wide caches of the loaded tables: the usual one and the high-contrast one.
+std::optional<ColorsPreset>& Cache(bool highContrast) {
+    static std::optional<ColorsPreset> colorsPreset, highContrastPreset;
+    return highContrast ? highContrastPreset : colorsPreset;
 }
 
 template <class Enum>
@@ -69,12 +70,14 @@ std::optional<ColorsPreset> ColorsPreset::Parse(std::string_view text) {
 }
 
 const ColorsPreset* ColorsPreset::Instance() {
-    auto& cache = Cache();
+    const bool highContrast = AccessibilitySettings::HighContrast();
+    auto& cache = Cache(highContrast);
     if (!cache) {
-        if (const auto text = engine::Resources::LoadText("KelvaroColorsPreset")) {
+        const char* resource = highContrast ? HighContrastResource : Resource;
+        if (const auto text = engine::Resources::LoadText(resource)) {
             cache = Parse(*text);
         } else {
-            engine::Log::Write("Colour table KelvaroColorsPreset not found");
+            engine::Log::Write(std::string("Colour table ") + resource + " not found");
         }
     }
     return cache ? &*cache : nullptr;
@@ -96,6 +99,9 @@ engine::Color ColorsPreset::GetColorByNameShade(UITemplate::ColorName colorName,
     return table ? table->Lookup(colorName, colorShade) : engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-void ColorsPreset::ResetCache() { Cache().reset(); }
+void ColorsPreset::ResetCache() {
+    Cache(false).reset();
+    Cache(true).reset();
+}
 
 } // namespace UITemplate

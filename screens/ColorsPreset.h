@@ -18,10 +18,15 @@ struct ColorPreset {
     engine::Color ColorPattern{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-// The app's named colours, authored as the resource "KelvaroColorsPreset".
+// The app's named colours, authored as the resource "KelvaroColorsPreset", and a high-contrast
+// second table with the same names that the player can choose instead.
 class ColorsPreset {
 public:
-    // The table, loaded on first use and again whenever it could not be loaded before.
+    static constexpr const char* Resource = "KelvaroColorsPreset";
+    static constexpr const char* HighContrastResource = "KelvaroColorsPresetHighContrast";
+
+    // The table of the player's choice, loaded on first use and again whenever it could not be
+    // loaded before.
     static const ColorsPreset* Instance();
     static engine::Color GetColorByNameShade(ColorName colorName, ColorShade colorShade);
 

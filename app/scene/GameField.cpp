@@ -41,10 +41,21 @@ engine::Template CellTemplate() {
         auto* ghost = UiKit::Fill(cell, "Ghost");
         ghost->GetTransform().SetAnchors({0.2f, 0.16f}, {0.8f, 0.86f});
         AddImage(ghost, "ghost", engine::Color::White)->SetRaycastTarget(false);
+        // A dark badge in the corner clear of the ghost, so its white check or cross reads on
+        // every cell colour.
+        auto* mark = UiKit::Fill(cell, "Mark");
+        mark->GetTransform().SetAnchors({0.6f, 0.6f}, {0.95f, 0.95f});
+        AddImage(mark, "circle", Palette::Background)->SetRaycastTarget(false);
+        auto* markIcon = UiKit::Fill(mark, "Icon");
+        markIcon->GetTransform().SetAnchors({0.18f, 0.18f}, {0.82f, 0.82f});
         auto* item = cell->AddComponent<ItemClick>();
         item->_image = image;
         item->_ghost = ghost;
         item->_shadow = shadow;
+        item->_mark = mark;
+        item->_markIcon = AddImage(markIcon, "icon_check", Palette::Text);
+        item->_markIcon->SetRaycastTarget(false);
+        mark->SetActive(false);
         return cell;
     };
 }

@@ -1,9 +1,11 @@
+#include "app/scene/AccessibilityPopup.h"
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
+#include "app/scene/SwitchRow.h"
 #include "app/scene/UiKit.h"
-#include "audio/MyToggle.h"
-#include "audio/PlaySoundButton.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -13,40 +15,6 @@
 #include "services/SettingsManager.h"
 
 namespace {
-
-// A row with a caption and a round switch that shows one of the player's sound choices. The
-// switch's state sits on a child of its own that no tap reaches: the settings screen flips it.
-struct Switch {
-    engine::Button* Control;
-    engine::Toggle* State;
-};
-
-Switch SwitchRow(engine::SceneObject* card, const char* name, const char* captionId, const char* iconOn,
-                 const char* iconOff, float y) {
-    auto* row = UiKit::Place(card, name, {0.5f, 1.0f}, {760, 160}, {0, y});
-    auto* caption = UiKit::Place(row, "Caption", {0.0f, 0.5f}, {480, 120}, {260, 0});
-    UiKit::AddLabel(caption, captionId, 56, Palette::Text)->SetAlignment(engine::Alignment::MiddleLeft);
-    auto* knob = UiKit::Place(row, "Switch", {1.0f, 0.5f}, {140, 140}, {-90, 0});
-    auto* background = UiKit::AddImage(knob, "button_round", Palette::Mint);
-    auto* control = knob->AddComponent<engine::Button>();
-    knob->AddComponent<UITemplate::PlaySoundButton>();
-    auto* toggle = UiKit::Fill(knob, "State")->AddComponent<engine::Toggle>();
-    auto* on = UiKit::Place(knob, "On", {0.5f, 0.5f}, {80, 80});
-    auto* onImage = UiKit::AddImage(on, iconOn, Palette::Text);
-    onImage->SetRaycastTarget(false);
-    auto* off = UiKit::Place(knob, "Off", {0.5f, 0.5f}, {80, 80});
-    auto* offImage = UiKit::AddImage(off, iconOff, Palette::Text);
-    offImage->SetRaycastTarget(false);
-    auto* look = knob->AddComponent<UITemplate::MyToggle>();
-    look->SetToggle(toggle);
-    look->SetIconImage(background);
-    look->SetActiveColor(Palette::Mint);
-    look->SetDisableColor(Palette::Grey);
-    look->SetActiveStateImage(onImage);
-    look->SetDisableStateImage(offImage);
-    toggle->OnValueChanged.Subscribe(look, 0, [look](bool) { look->OnValueChanged(); });
-    return {control, toggle};
-}
 
 engine::Button* WideButton(engine::SceneObject* card, const char* name, float y, engine::Color color, const char* icon,
                            const char* textId) {
@@ -60,13 +28,18 @@ void BuildSettingsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) 
     engine::SceneObject* panel = UiKit::AddPanel(canvas, "SettingsPanel");
     ui._settingsPanel = panel;
     UiKit::AddHeader(panel, "Settings");
+    // Shapes, contrast and motion in a window of their own: the card is full on a tablet's screen.
+    const engine::Template accessibility = [](engine::SceneObject* parent) { return BuildAccessibilityPopup(parent); };
+    auto* access = UiKit::AddButton(panel, "Accessibility", {1.0f, 1.0f}, {130, 130}, {-110, -150},
+                                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_accessibility"});
+    access->OnClick.Subscribe(access, 0, [canvas, accessibility] { canvas->GetScene().Instantiate(accessibility, canvas); });
     auto* card = UiKit::AddCard(panel, {900, 1280}, {0, -40});
     auto* settings = panel->AddComponent<UITemplate::SettingsManager>();
 
-    const Switch music = SwitchRow(card, "Music", "Music", "icon_music_on", "icon_music_off", -110);
+    const SwitchRow music = SwitchRow::Build(card, "Music", "Music", "icon_music_on", "icon_music_off", -110);
     settings->_musicToggle = music.State;
     music.Control->OnClick.Subscribe(settings, &UITemplate::SettingsManager::ToggleMusic);
-    const Switch sound = SwitchRow(card, "Sound", "Sound effects", "icon_sound_on", "icon_sound_off", -270);
+    const SwitchRow sound = SwitchRow::Build(card, "Sound", "Sound effects", "icon_sound_on", "icon_sound_off", -270);
     settings->_effectsToggle = sound.State;
     sound.Control->OnClick.Subscribe(settings, &UITemplate::SettingsManager::ToggleEffects);
 

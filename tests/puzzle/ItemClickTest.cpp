@@ -2,6 +2,7 @@
 
 #include "app/scene/GameField.h"
 #include "engine/core/Input.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "puzzle/ItemClick.h"
+#include "screens/AccessibilitySettings.h"
 #include "screens/ColorsPreset.h"
 
 namespace {
@@ -44,6 +46,26 @@ TEST_F(ItemClickTest, LooksTakeTheirColoursFromTheTable) {
     EXPECT_FALSE(cells[1]->_shadow->ActiveSelf());
     EXPECT_FALSE(cells[2]->_ghost->ActiveSelf());
     EXPECT_TRUE(cells[2]->_shadow->ActiveSelf());
+}
+
+TEST_F(ItemClickTest, ShapesOnCellsMarkLitAndHintedCellsWithACheckAndWrongOnesWithACross) {
+    struct Case {
+        void (ItemClick::*Look)();
+        bool Shapes;
+        const char* Mark; // nullptr: no mark shown
+    };
+    const Case cases[] = {
+        {&ItemClick::SetActive, true, "icon_check"}, {&ItemClick::SetHint, true, "icon_check"},
+        {&ItemClick::SetWrong, true, "icon_close"},  {&ItemClick::SetDisable, true, nullptr},
+        {&ItemClick::SetActive, false, nullptr},     {&ItemClick::SetWrong, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        UITemplate::AccessibilitySettings::SetShapesOnCells(c.Shapes);
+        (cells[0]->*c.Look)();
+        EXPECT_EQ(cells[0]->_mark->ActiveSelf(), c.Mark != nullptr) << c.Shapes << (c.Mark ? c.Mark : "");
+        if (c.Mark) EXPECT_EQ(cells[0]->_markIcon->Sprite(), c.Mark);
+    }
+    engine::KeyValueStore::Current().DeleteKey(UITemplate::AccessibilitySettings::ShapesOnCellsKey);
 }
 
 TEST_F(ItemClickTest, PressHandsTheIndexOverAndReleaseClearsOnlyThePendingFlag) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Resources.h"
+#include "screens/AccessibilitySettings.h"
 #include "screens/ColorsPreset.h"
 
 using namespace UITemplate;
@@ -40,19 +42,36 @@ TEST(ColorsPresetTest, UnreadableTextGivesNoTableAndALogLine) {
     EXPECT_EQ(engine::Log::TakeNew().size(), 1u);
 }
 
-TEST(ColorsPresetTest, ShippedTableHasEveryNameInEveryShade) {
+TEST(ColorsPresetTest, BothShippedTablesHaveEveryNameInEveryShade) {
     engine::Resources::SetRoots({TORSIGRID_SOURCE_DIR "/assets"});
-    ColorsPreset::ResetCache();
-    const ColorsPreset* table = ColorsPreset::Instance();
-    ASSERT_NE(table, nullptr);
-    for (int name = 0; name < 14; ++name) {
-        for (int shade = 0; shade < 3; ++shade) {
-            const bool found = std::any_of(table->_presets.begin(), table->_presets.end(), [&](const ColorPreset& p) {
-                return p.ColorName == static_cast<ColorName>(name) && p.ColorShade == static_cast<ColorShade>(shade);
-            });
-            EXPECT_TRUE(found) << "colour " << name << " shade " << shade;
+    for (const bool highContrast : {false, true}) {
+        UITemplate::AccessibilitySettings::SetHighContrast(highContrast);
+        ColorsPreset::ResetCache();
+        const ColorsPreset* table = ColorsPreset::Instance();
+        ASSERT_NE(table, nullptr) << highContrast;
+        for (int name = 0; name < 14; ++name) {
+            for (int shade = 0; shade < 3; ++shade) {
+                const bool found = std::any_of(table->_presets.begin(), table->_presets.end(), [&](const ColorPreset& p) {
+                    return p.ColorName == static_cast<ColorName>(name) && p.ColorShade == static_cast<ColorShade>(shade);
+                });
+                EXPECT_TRUE(found) << "colour " << name << " shade " << shade << " high contrast " << highContrast;
+            }
         }
     }
+    engine::KeyValueStore::Current().DeleteKey(UITemplate::AccessibilitySettings::HighContrastKey);
+    ColorsPreset::ResetCache();
+}
+
+TEST(ColorsPresetTest, HighContrastChoiceSwapsTheCellColoursAtTheNextLookup) {
+    engine::Resources::SetRoots({TORSIGRID_SOURCE_DIR "/assets"});
+    ColorsPreset::ResetCache();
+    const engine::Color usual = ColorsPreset::GetColorByNameShade(ColorName::Red, ColorShade::Normal);
+    UITemplate::AccessibilitySettings::SetHighContrast(true);
+    EXPECT_EQ(ColorsPreset::GetColorByNameShade(ColorName::Red, ColorShade::Normal),
+              (engine::Color{0.3529f, 0.0f, 0.0941f, 1.0f}));
+    UITemplate::AccessibilitySettings::SetHighContrast(false);
+    EXPECT_EQ(ColorsPreset::GetColorByNameShade(ColorName::Red, ColorShade::Normal), usual);
+    engine::KeyValueStore::Current().DeleteKey(UITemplate::AccessibilitySettings::HighContrastKey);
     ColorsPreset::ResetCache();
 }
 

@@ -1,0 +1,34 @@
+#include "app/scene/AccessibilityPopup.h"
+
+#include "app/scene/Palette.h"
+#include "app/scene/SwitchRow.h"
+#include "app/scene/UiKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "puzzle/Popup.h"
+#include "screens/AccessibilityManager.h"
+
+engine::SceneObject* BuildAccessibilityPopup(engine::SceneObject* canvas) {
+    engine::SceneObject* root = UiKit::Place(canvas, "AccessibilityPopup", {0.5f, 0.5f}, {960, 800});
+    auto* popup = root->AddComponent<Popup>();
+    UiKit::AddImage(root, "panel", Palette::Panel, 40);
+    // Clear of the close control on both sides, so a long title shrinks instead of running under it.
+    auto* title = UiKit::Place(root, "Title", {0.5f, 1.0f}, {600, 130}, {0, -100});
+    UiKit::AddLabel(title, "Accessibility", 68, Palette::Text, true);
+    auto* close = UiKit::AddButton(root, "Close", {1.0f, 1.0f}, {120, 120}, {-90, -90},
+                                   {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_close"});
+    close->OnClick.Subscribe(popup, &Popup::Close);
+
+    auto* manager = root->AddComponent<UITemplate::AccessibilityManager>();
+    const SwitchRow shapes = SwitchRow::Build(root, "Shapes", "Shapes on cells", "icon_check", "icon_close", -260);
+    manager->_shapesToggle = shapes.State;
+    shapes.Control->OnClick.Subscribe(manager, &UITemplate::AccessibilityManager::ToggleShapes);
+    const SwitchRow contrast = SwitchRow::Build(root, "Contrast", "High contrast", "icon_check", "icon_close", -440);
+    manager->_contrastToggle = contrast.State;
+    contrast.Control->OnClick.Subscribe(manager, &UITemplate::AccessibilityManager::ToggleHighContrast);
+    const SwitchRow motion = SwitchRow::Build(root, "Motion", "Reduced motion", "icon_check", "icon_close", -620);
+    manager->_motionToggle = motion.State;
+    motion.Control->OnClick.Subscribe(manager, &UITemplate::AccessibilityManager::ToggleReducedMotion);
+    return root;
+}

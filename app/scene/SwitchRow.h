@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Button;
+class SceneObject;
+class Toggle;
+} // namespace engine
+
+// A row with a caption and a round switch that shows one of the player's choices. The switch's
+// state sits on a child of its own that no tap reaches: the screen's manager flips it.
+struct SwitchRow {
+    engine::Button* Control;
+    engine::Toggle* State;
+
+    static SwitchRow Build(engine::SceneObject* card, const char* name, const char* captionId, const char* iconOn,
+                           const char* iconOff, float y);
+};

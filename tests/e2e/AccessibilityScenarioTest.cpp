@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/GameProcess.h"
+
+namespace {
+
+using Json = GameProcess::Json;
+
+constexpr const char* Switches[] = {"Shapes", "Contrast", "Motion"};
+constexpr const char* Keys[] = {"ShapesOnCells", "HighContrast", "ReducedMotion"};
+
+void OpenAccessibility(GameProcess& game) {
+    game.Run(1.0);
+    game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
+    game.Run(1.0);
+    game.Click("Canvas/SettingsPanel/Accessibility");
+    game.Run(0.5);
+}
+
+bool SwitchOn(GameProcess& game, const std::string& name) {
+    return game.Ok({{"cmd", "get"}, {"path", "Canvas/AccessibilityPopup/" + name + "/Switch/State"}})["isOn"];
+}
+
+class AccessibilityScenarioTest : public ::testing::Test {
+protected:
+    TempDataDir dir;
+};
+
+TEST_F(AccessibilityScenarioTest, ChoicesStartOffAreStoredAtTheTapAndSurviveARestart) {
+    {
+        GameProcess game(dir.Path());
+        OpenAccessibility(game);
+        for (const char* name : Switches) EXPECT_FALSE(SwitchOn(game, name)) << name;
+        for (const char* name : Switches) game.Click(std::string("Canvas/AccessibilityPopup/") + name + "/Switch");
+        for (const char* name : Switches) EXPECT_TRUE(SwitchOn(game, name)) << name;
+        const Json prefs = game.Ok({{"cmd", "prefs"}})["prefs"];
+        for (const char* key : Keys) EXPECT_EQ(prefs[key]["value"], 1) << key;
+    }
+    GameProcess again(dir.Path());
+    OpenAccessibility(again);
+    for (const char* name : Switches) EXPECT_TRUE(SwitchOn(again, name)) << name;
+    // The close control closes the window.
+    again.Click("Canvas/AccessibilityPopup/Close");
+    again.Run(0.6);
+    EXPECT_FALSE(again.Send({{"cmd", "get"}, {"path", "Canvas/AccessibilityPopup"}})["ok"]);
+}
+
+} // namespace
