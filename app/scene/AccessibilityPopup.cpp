@@ -21,14 +21,23 @@ engine::SceneObject* BuildAccessibilityPopup(engine::SceneObject* canvas) {
     close->OnClick.Subscribe(popup, &Popup::Close);
 
     auto* manager = root->AddComponent<UITemplate::AccessibilityManager>();
-    const SwitchRow shapes = SwitchRow::Build(root, "Shapes", "Shapes on cells", "icon_check", "icon_close", -260);
-    manager->_shapesToggle = shapes.State;
-    shapes.Control->OnClick.Subscribe(manager, &UITemplate::AccessibilityManager::ToggleShapes);
-    const SwitchRow contrast = SwitchRow::Build(root, "Contrast", "High contrast", "icon_check", "icon_close", -440);
-    manager->_contrastToggle = contrast.State;
-    contrast.Control->OnClick.Subscribe(manager, &UITemplate::AccessibilityManager::ToggleHighContrast);
-    const SwitchRow motion = SwitchRow::Build(root, "Motion", "Reduced motion", "icon_check", "icon_close", -620);
-    manager->_motionToggle = motion.State;
-    motion.Control->OnClick.Subscribe(manager, &UITemplate::AccessibilityManager::ToggleReducedMotion);
+    using Manager = UITemplate::AccessibilityManager;
+    const struct {
+        const char* Name;
+        const char* CaptionId;
+        engine::Ref<engine::Toggle> Manager::*State;
+        void (Manager::*Flip)();
+    } rows[] = {
+        {"Shapes", "Shapes on cells", &Manager::_shapesToggle, &Manager::ToggleShapes},
+        {"Contrast", "High contrast", &Manager::_contrastToggle, &Manager::ToggleHighContrast},
+        {"Motion", "Reduced motion", &Manager::_motionToggle, &Manager::ToggleReducedMotion},
+    };
+    float y = -260;
+    for (const auto& row : rows) {
+        const SwitchRow built = SwitchRow::Build(root, row.Name, row.CaptionId, "icon_check", "icon_close", y);
+        manager->*row.State = built.State;
+        built.Control->OnClick.Subscribe(manager, row.Flip);
+        y -= 180;
+    }
     return root;
 }
