@@ -81,6 +81,18 @@ TEST_F(ScreensScenarioTest, APanelKeptOnBeneathIsCoveredAndTakesNoTaps) {
     }
 }
 
+TEST_F(ScreensScenarioTest, TheSignInShadeCoversTheWholeScreenWhileThePromptScalesIn) {
+    game.Run(1.0);
+    game.Ok({{"cmd", "goto"}, {"state", "GamePlatformMessage"}});
+    for (int frame = 0; frame < 20; ++frame) {
+        const Json shade = game.Ok({{"cmd", "get"}, {"path", "Canvas/GamePlatformPanel/Backdrop"}})["screenRect"];
+        const float left = shade["x"], top = shade["y"], width = shade["width"], height = shade["height"];
+        EXPECT_TRUE(left <= 0 && top <= 0 && left + width >= 1080 && top + height >= 1920)
+            << "frame " << frame << ": " << shade;
+        game.Frames(1);
+    }
+}
+
 TEST_F(ScreensScenarioTest, PanelManagerSwitchedOffMidTransitionLetsGoOfTheBlock) {
     game.Run(1.0);
     game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
