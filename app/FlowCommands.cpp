@@ -1,6 +1,8 @@
 #include "app/FlowCommands.h"
 
 #include "app/Driver.h"
+#include "app/GameSession.h"
+#include "app/ProgressReport.h"
 #include "app/RecordReport.h"
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
@@ -11,7 +13,7 @@ namespace {
 using Json = Driver::Json;
 using UITemplate::GameManager;
 
-Json StateAnswer() {
+Json StateAnswer(const engine::Scene& scene) {
     Json stack = Json::array();
     for (GameState s : GameManager::LastStates) stack.push_back(GameStateName(s));
     Json answer{{"GameState", GameStateName(GameManager::GetGameState())},
@@ -21,22 +23,23 @@ Json StateAnswer() {
                 {"CurrentLanguage", MultiLanguage::MultiLanguageManager::CurrentLanguage()}};
     const Json record = RecordReport::Describe();
     for (auto& [key, value] : record.items()) answer[key] = value;
+    ProgressReport::Describe(scene, answer);
     return answer;
 }
 
 } // namespace
 
 void RegisterFlowCommands(Driver& driver) {
-    driver.Register("state", [](const Json&) { return StateAnswer(); });
-    driver.Register("goto", [](const Json& request) {
+    driver.Register("state", [&driver](const Json&) { return StateAnswer(driver.Session().GetScene()); });
+    driver.Register("goto", [&driver](const Json& request) {
         const std::string name = RequireString(request, "state");
         const auto state = GameStateFromName(name);
         if (!state) throw DriverError("no state named " + name);
         GameManager::SetGameState(*state);
-        return StateAnswer();
+        return StateAnswer(driver.Session().GetScene());
     });
-    driver.Register("back", [](const Json&) {
+    driver.Register("back", [&driver](const Json&) {
         GameManager::ToLastState();
-        return StateAnswer();
+        return StateAnswer(driver.Session().GetScene());
     });
 }

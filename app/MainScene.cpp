@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "flow/GamePresets.h"
 #include "localisation/MultiLanguageManager.h"
+#include "progress/WheelController.h"
 #include "puzzle/SoundManager.h"
 #include "screens/UiManager.h"
 
@@ -69,6 +70,9 @@ void BuildMainScene(engine::Scene& scene) {
         if (auto group = UITemplate::LevelGroup::Load(std::string("LevelGroups/") + pack)) presets->Difficulties.push_back(*group);
     }
 
+    // Offers the daily wheel a few seconds into the run, from whatever screen is up.
+    scene.CreateObject("WheelController")->AddComponent<UITemplate::WheelController>();
+
     engine::SceneObject* canvas = scene.CreateObject("Canvas");
     auto* canvasComponent = canvas->AddComponent<engine::Canvas>();
     // The portrait layout stays whole on any screen; the sides of a wider one show the background.
@@ -85,6 +89,12 @@ void BuildMainScene(engine::Scene& scene) {
     BuildRatePanel(canvas, *ui);
     BuildLanguagesPanel(canvas, *ui);
     BuildComingPanels(canvas, *ui);
+    BuildPackagesPanel(canvas, *ui);
+    BuildLevelsPanel(canvas, *ui);
+    BuildStatisticsPanel(canvas, *ui);
+    BuildRankPanel(canvas, *ui);
+    BuildLevelClearPanel(canvas, *ui);
+    BuildWheelPanel(canvas, *ui);
     BuildEndGamePanel(canvas, *ui);
     BuildPausePanel(canvas, *ui);
     BuildSignInPanel(canvas, *ui);

@@ -8,6 +8,7 @@
 #include "localisation/MultiLanguageManager.h"
 #include "progress/DateTime.h"
 #include "progress/Scores.h"
+#include "progress/WheelController.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "puzzle/TorsigridGameControls.h"
@@ -25,6 +26,7 @@ void StaticHubs::Reset() {
     UITemplate::Utilities::ResetForTests();
     UITemplate::ColorsPreset::ResetCache();
     UITemplate::UiManager::_firstLoad = true;
+    UITemplate::WheelController::ResetForTests();
     MultiLanguage::MultiLanguageManager::ResetForTests();
     MultiLanguage::FontStylePreset::ResetCache();
     QuandleGamePlaySave::ResetForTests();

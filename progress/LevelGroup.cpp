@@ -1,5 +1,8 @@
 #include "progress/LevelGroup.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/KeyValueStore.h"
@@ -39,6 +42,29 @@ float LevelGroup::AverageCompletedTime() const {
 
 void LevelGroup::SetAverageCompletedTime(float value) const {
     engine::KeyValueStore::Current().SetFloat(StoreKey("AverageTime_"), value);
+}
+
+void LevelGroup::SetLevelCompleted(int LevelNo, float TimeToComplete) const {
+    if (CompletedLevel() <= LevelNo) SetCompletedLevel(LevelNo);
+    const int completed = CompletedLevel();
+    // With nothing completed there is no average to fold the time into.
+    if (completed <= 0) return;
+    const float average = AverageCompletedTime();
+    SetAverageCompletedTime(std::abs(average * static_cast<float>(completed - 1) + TimeToComplete) /
+                            static_cast<float>(completed));
+}
+
+std::string LevelGroup::AverageCompletedTimeString() const {
+    const float average = AverageCompletedTime();
+    // A stored value from outside may be anything; it shows as no time rather than nonsense.
+    const auto total = std::isfinite(average) && average > 0.0f && average < 1e12f
+                           ? static_cast<long long>(std::floor(average))
+                           : 0LL;
+    const long long minutes = total / 60;
+    const long long seconds = total - minutes * 60;
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld : %02lld", minutes, seconds);
+    return text;
 }
 
 std::optional<LevelGroup> LevelGroup::Load(std::string_view resourcePath) {

@@ -25,6 +25,12 @@ struct LevelGroup {
     float AverageCompletedTime() const;
     void SetAverageCompletedTime(float value) const;
 
+    // Records a cleared level: the completed count only grows, and the time is folded into the
+    // average over that count.
+    void SetLevelCompleted(int LevelNo, float TimeToComplete) const;
+    // The average as minutes and seconds, at least two digits each: "01 : 05" for 65 seconds.
+    std::string AverageCompletedTimeString() const;
+
     // Reads a pack asset ("LevelGroups/Easy"); missing members keep their defaults, a file that
     // is not a JSON object gives none, each with a log line.
     static std::optional<LevelGroup> Load(std::string_view resourcePath);

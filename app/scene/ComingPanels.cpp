@@ -11,12 +11,6 @@ void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         const char* Icon;
         engine::SceneObject* UITemplate::UiManager::*Slot;
     } panels[] = {
-        {"PackagesPanel", "Level packs", "icon_packs", &UITemplate::UiManager::_packagesPanel},
-        {"LevelsPanel", "Levels", "icon_star", &UITemplate::UiManager::_levelsPanel},
-        {"WheelPanel", "Daily reward", "icon_gift", &UITemplate::UiManager::_wheelPanel},
-        {"StatisticsPanel", "Statistics", "icon_stats", &UITemplate::UiManager::_statisticPanel},
-        {"RankPanel", "Rank", "icon_star", &UITemplate::UiManager::_rankPanel},
-        {"LevelClearPanel", "Level clear", "icon_check", &UITemplate::UiManager::_levelClearPanel},
         {"LeaderBoardPanel", "Top 10", "icon_trophy", &UITemplate::UiManager::_leaderBoardPanel},
         {"LeaderBoardsPanel", "Leaderboards", "icon_leaderboard", &UITemplate::UiManager::_leaderBoardsPanel},
     };

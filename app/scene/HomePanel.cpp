@@ -4,6 +4,7 @@
 #include "app/scene/HowToPlayPopup.h"
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
+#include "app/scene/ProgressWidgets.h"
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,14 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         const UITemplate::GameScores& record = UITemplate::Scores::Instance();
         return record.BestScore() == 0 && !record.HasGamePlaySave();
     };
+
+    // The player's rank and coins at the top, where a player looks for them; the rank opens its screen.
+    auto* rank = ProgressWidgets::AddRankBar(panel, "Rank", {0.0f, 1.0f}, {300, 100}, {205, -150});
+    // A button: its pill takes the taps.
+    rank->GetComponent<engine::Image>()->SetRaycastTarget(true);
+    rank->AddComponent<engine::Button>();
+    rank->AddComponent<UITemplate::ChangeStateButton>()->_nextState = GameState::Rank;
+    ProgressWidgets::AddCoinCounter(panel, "Coins", {0.0f, 1.0f}, {515, -150}, 250);
 
     // The logo down to the start buttons keep together about the middle; a taller screen adds
     // room above them and below, where the shortcuts stay at the bottom edge.

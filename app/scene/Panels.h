@@ -16,5 +16,11 @@ void BuildSettingsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildRatePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildLanguagesPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 void BuildSignInPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildPackagesPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildLevelsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildStatisticsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildRankPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
+void BuildWheelPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 // The screens whose content comes later: a title, a back control and their transitions.
 void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui);

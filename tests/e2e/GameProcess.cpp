@@ -10,6 +10,7 @@
 #include "app/scene/FirstRunKeys.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "progress/WheelController.h"
 
 GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline, bool drawn, bool newPlayer) {
     // The session starts the engine's services and the game's hubs over, as a new process would.
@@ -47,8 +48,17 @@ GameProcess::Json GameProcess::Ok(const Json& command) {
     return answer;
 }
 
+void GameProcess::SeeTheWheelOffer() {
+    if (UITemplate::WheelController::AlreadyShowed) return;
+    Ok({{"cmd", "goto"}, {"state", "Wheel"}});
+    Run(1.0);
+    Ok({{"cmd", "back"}});
+    Run(1.0);
+}
+
 void GameProcess::StartNewGame() {
     Run(1.0);
+    SeeTheWheelOffer();
     Click("Canvas/HomePanel/StartButtons/NewGame");
     Run(1.0);
 }

@@ -30,7 +30,11 @@ public:
     void Frames(int frames) { Ok({{"cmd", "step"}, {"frames", frames}}); }
     void Click(const std::string& path) { Ok({{"cmd", "click"}, {"path", path}}); }
 
-    // From the home screen into a new game, up to the memorise phase of its first grid.
+    // Ten seconds into every run the daily wheel offers itself, over a game too. Opened once from
+    // the home screen, as a player might, it stays away from the games under test.
+    void SeeTheWheelOffer();
+    // From the home screen, past the wheel's offer, into a new game, up to the memorise phase of
+    // its first grid.
     void StartNewGame();
     // Presses the memorise control and waits out the spin.
     void Spin();

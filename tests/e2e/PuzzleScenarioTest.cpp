@@ -250,6 +250,7 @@ TEST_F(PuzzleScenarioTest, PauseDuringTheTurnTransitionThenContinueGivesTheNextG
 TEST_F(PuzzleScenarioTest, EveryNewGameOfARunStartsItsCountersAtZero) {
     GameProcess game(dir.Path());
     game.Run(1.0);
+    game.SeeTheWheelOffer();
     for (int round = 0; round < 3; ++round) {
         game.Click("Canvas/HomePanel/StartButtons/NewGame");
         game.Run(1.0);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace UITemplate {
+
+// The daily wheel screen: the spin button turns the wheel seven times and more, to a sector
+// drawn at random, then pays its coins with a shower and a sound. No screen change happens
+// during a spin.
+class DailyWheel : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> spinWheel;
+    engine::Ref<engine::ParticleSystem> rewardParticle;
+    // Coins of each sector in sector order; its length is the number of sectors.
+    std::vector<int> rewardAmount;
+    float _spinTime = 8.0f;
+    engine::SceneObject* _spinButton = nullptr;
+    engine::Ref<engine::SceneObject> _closeButton;
+
+    void OnSpinBtn();
+
+    // Where the wheel stops for sector `index` of `sectors`: seven turns, the sector's angle by
+    // whole degrees, less half of a 45-degree sector.
+    static float StopAngle(int index, int sectors);
+    // The sector of the spin under way or last made, -1 before any.
+    int ChosenSector() const { return _chosen; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnSpinEnd(int sector);
+
+    int _chosen = -1;
+};
+
+} // namespace UITemplate

@@ -1,0 +1,29 @@
+#include "progress/LevelController.h"
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "progress/LevelGroup.h"
+#include "progress/Scores.h"
+
+namespace UITemplate {
+
+void LevelController::SetLevelInfo(int number, bool available, const LevelGroup& difficulty) {
+    _number = number;
+    _available = available;
+    if (_levelText) {
+        _levelText->SetText(std::to_string(number));
+        _levelText->SetColor(available ? difficulty.MainColor : engine::Color::White);
+    }
+    if (_levelImage) _levelImage->SetColor(available ? engine::Color::White : difficulty.SecondColor);
+}
+
+void LevelController::LoadLevel() {
+    if (!_available) return;
+    Scores::Instance().SetCurrentLevelIndex(_number);
+    GameManager::SetGameState(GameState::GamePlay);
+}
+
+} // namespace UITemplate

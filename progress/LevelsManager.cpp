@@ -1,0 +1,36 @@
+#include "progress/LevelsManager.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GamePresets.h"
+#include "localisation/MultiLanguageText.h"
+#include "progress/LevelController.h"
+#include "progress/ListContainer.h"
+
+namespace UITemplate {
+
+void LevelsManager::OnEnable() {
+    const LevelGroup* pack = GamePresets::CurrentLevelGroup();
+    if (!pack) return;
+    const int completed = pack->CompletedLevel();
+    if (_currentDifficultyText) _currentDifficultyText->SetTranslateId(pack->LevelGroupName);
+    if (_completedLevelsText) _completedLevelsText->SetText(std::to_string(completed) + "/" + std::to_string(pack->TotalLevel));
+    if (_levelsImage) _levelsImage->SetColor(pack->MainColor);
+    if (!_levels || !_levelTemplate) return;
+    for (int number = 1; number <= pack->TotalLevel; ++number) {
+        engine::SceneObject* button = GetSceneObject().GetScene().Instantiate(_levelTemplate, _levels);
+        // Named by its number, so each button has a path of its own.
+        if (button) button->SetName("Level" + std::to_string(number));
+        if (auto* controller = button ? button->GetComponent<LevelController>() : nullptr)
+            controller->SetLevelInfo(number, completed + 1 >= number, *pack);
+    }
+}
+
+void LevelsManager::OnDisable() {
+    if (_levels) ClearListContainer(*_levels);
+}
+
+} // namespace UITemplate
