@@ -67,6 +67,7 @@ TEST_F(KeyboardScenarioTest, WholeGameWithTheKeysAloneFollowsTheCellsThroughAnXT
     GameProcess game(dir.Path(), 11, true, true);
     KeyboardPlayer player(game);
     game.Run(1.0);
+    game.SeeTheWheelOffer();
     player.Press("Canvas/HomePanel/StartButtons/NewGame");
     game.Run(1.0);
     ASSERT_EQ(game.State()["GameState"], "GamePlay");

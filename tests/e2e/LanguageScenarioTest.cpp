@@ -85,7 +85,9 @@ TEST_P(LanguageScenarioTest, EveryTextOnTheMainScreensFitsItsBox) {
     game.Run(1.0);
     game.Click("Canvas/LanguagesPanel/Card/List/Language " + code);
     game.Run(1.0);
-    for (const char* state : {"Languages", "Settings", "Home", "Packages"}) {
+    // The wheel early, before it offers itself; the lists and the progress screens after it.
+    for (const char* state : {"Languages", "Settings", "Wheel", "Home", "Packages", "Levels", "Statistics", "Rank",
+                              "LevelClear"}) {
         game.Ok({{"cmd", "goto"}, {"state", state}});
         game.Run(1.0);
         expectAllFit(state);
