@@ -5,7 +5,7 @@
 #include <string>
 
 namespace {
-constexpr std::array<std::string_view, 17> kNames = {
+constexpr std::array<std::string_view, GameStateCount> kNames = {
     "None",  "Home",       "Settings", "Packages",  "Levels",      "Wheel",   "Statistics",   "Rank",
     "Pause", "LevelClear", "GamePlay", "Rate",      "Languages",   "LeaderBoard", "EndGame", "LeaderBoards",
     "GamePlatformMessage"};

@@ -25,6 +25,8 @@ enum class GameState : int32_t {
     GamePlatformMessage = 16,
 };
 
+constexpr int GameStateCount = static_cast<int>(GameState::GamePlatformMessage) + 1;
+
 // The name as the debug log shows it; a number outside the enumeration gives its digits.
 std::string GameStateName(GameState state);
 // The state by its exact name.

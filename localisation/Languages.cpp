@@ -2,18 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace MultiLanguage {
-
-namespace {
-
-bool HasString(const nlohmann::json& entry, const char* name) {
-    return entry.contains(name) && entry[name].is_string() && !entry[name].get<std::string>().empty();
-}
-
-} // namespace
 
 std::optional<Languages> Languages::Parse(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -23,11 +16,14 @@ std::optional<Languages> Languages::Parse(std::string_view text) {
     }
     Languages languages;
     for (const auto& entry : json["LanguageList"]) {
-        if (!entry.is_object() || !HasString(entry, "LanguageCode") || !HasString(entry, "LanguageString")) {
+        // A bad entry is reported as a whole below.
+        const engine::JsonReader reader(entry, "");
+        std::string code, name;
+        if (!reader.Text("LanguageCode", code) || !reader.Text("LanguageString", name) || code.empty() || name.empty()) {
             engine::Log::Write("Language list entry skipped: " + entry.dump());
             continue;
         }
-        languages.LanguageList.push_back({entry["LanguageCode"].get<std::string>(), entry["LanguageString"].get<std::string>()});
+        languages.LanguageList.push_back({code, name});
     }
     return languages;
 }

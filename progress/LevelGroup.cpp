@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -12,18 +13,6 @@
 #include "localisation/MultiLanguageManager.h"
 
 namespace UITemplate {
-
-namespace {
-
-std::optional<engine::Color> ReadColor(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() != 4) return std::nullopt;
-    for (const auto& channel : value) {
-        if (!channel.is_number()) return std::nullopt;
-    }
-    return engine::Color{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
-}
-
-} // namespace
 
 std::string LevelGroup::StoreKey(std::string_view prefix) const {
     return std::string(prefix) + MultiLanguage::ApplyCaseFormat(MultiLanguage::CaseFormat::UpperCase, LevelGroupName,
@@ -75,20 +64,15 @@ std::optional<LevelGroup> LevelGroup::Load(std::string_view resourcePath) {
         return std::nullopt;
     }
     LevelGroup group;
-    auto readString = [&json](const char* name, std::string& out) {
-        if (json.contains(name) && json[name].is_string()) out = json[name].get<std::string>();
-    };
-    auto readInt = [&json](const char* name, int& out) {
-        if (json.contains(name) && json[name].is_number_integer()) out = json[name].get<int>();
-    };
-    readString("LevelGroupName", group.LevelGroupName);
-    readInt("TotalLevel", group.TotalLevel);
-    readString("ResourcesFolderPath", group.ResourcesFolderPath);
-    readInt("StarXPReward", group.StarXPReward);
-    readInt("NoOfHint", group.NoOfHint);
-    readString("Emoji", group.Emoji);
-    if (json.contains("MainColor")) group.MainColor = ReadColor(json["MainColor"]).value_or(group.MainColor);
-    if (json.contains("SecondColor")) group.SecondColor = ReadColor(json["SecondColor"]).value_or(group.SecondColor);
+    const engine::JsonReader reader(json, "Level pack " + std::string(resourcePath));
+    reader.Text("LevelGroupName", group.LevelGroupName);
+    reader.Int("TotalLevel", group.TotalLevel);
+    reader.Text("ResourcesFolderPath", group.ResourcesFolderPath);
+    reader.Int("StarXPReward", group.StarXPReward);
+    reader.Int("NoOfHint", group.NoOfHint);
+    reader.Text("Emoji", group.Emoji);
+    reader.Colour("MainColor", group.MainColor);
+    reader.Colour("SecondColor", group.SecondColor);
     return group;
 }
 

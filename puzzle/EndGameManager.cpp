@@ -22,7 +22,7 @@
 using UITemplate::Scores;
 
 EndGameManager::CircleFills EndGameManager::FillsFor(int bestScore, int score) {
-    const float scale = std::max(static_cast<float>(bestScore) * 1.3f, 500.0f);
+    const float scale = std::max(static_cast<float>(bestScore) * CircleScaleOverBest, CircleScaleMinimum);
     return {static_cast<float>(bestScore) / scale, static_cast<float>(score) / scale};
 }
 
@@ -38,7 +38,7 @@ void EndGameManager::OnEnable() {
 void EndGameManager::ShowCircles(int score) { StartSequence(ScoreSequence(score)); }
 
 engine::Sequence EndGameManager::ScoreSequence(int score) {
-    UITemplate::SocialFunctions::ReportProgress("Top 10", static_cast<int64_t>(score));
+    UITemplate::SocialFunctions::ReportProgress(ScoreBoard, static_cast<int64_t>(score));
     UITemplate::SoundManager::SetMusicVolume(0.3f);
     for (engine::SceneObject* shown : {_scoreCircles, _restartButton, _storeButton, _shareButton}) {
         if (shown) shown->SetActive(true);

@@ -48,6 +48,12 @@ public:
     };
     static CircleFills FillsFor(int bestScore, int score);
     static constexpr float CountUpSeconds = 0.7f;
+    // A full circle stands for this much more than the best score, and never for less than the
+    // minimum, so early scores fill only a little of it.
+    static constexpr float CircleScaleOverBest = 1.3f;
+    static constexpr float CircleScaleMinimum = 500.0f;
+    // The leaderboard the game's scores go to, by its name in the app's table.
+    static constexpr const char* ScoreBoard = "Top 10";
 
 protected:
     void OnEnable() override;

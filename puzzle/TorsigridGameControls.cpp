@@ -33,7 +33,7 @@ using Kind = TorsigridGameControls::RotationKind;
 
 // Spin rate (degrees per second about the grid's own axes), speed factor and final orientation.
 // The two-axis tumbles snap to a half turn about Y plus a quarter turn about Z.
-constexpr std::array<Kind, 12> kKinds = {{
+constexpr std::array<Kind, TorsigridGameControls::RotationTypeCount> kKinds = {{
     {{0, 0, 90}, 1.0f, {0, 0, 90}},
     {{0, 0, -90}, 1.0f, {0, 0, -90}},
     {{0, 0, 180}, 1.0f, {0, 0, 180}},
@@ -48,7 +48,7 @@ constexpr std::array<Kind, 12> kKinds = {{
     {{-180, -180, 0}, 0.7f, {0, 180, 90}},
 }};
 
-constexpr std::array<const char*, 12> kKindNames = {"rZ90P", "rZ90N", "rZ180P", "rz180N", "rXP",   "rXN",
+constexpr std::array<const char*, TorsigridGameControls::RotationTypeCount> kKindNames = {"rZ90P", "rZ90N", "rZ180P", "rz180N", "rXP",   "rXN",
                                                     "rYP",   "rYN",   "rXPYP",  "rXNYP",  "rXPYN", "rXNYN"};
 
 constexpr Vector3 kUnturned{0, 0, 0};
@@ -64,10 +64,10 @@ const TorsigridGameControls::RotationKind& TorsigridGameControls::KindOf(Rotatio
 }
 
 TorsigridGameControls::Difficulty TorsigridGameControls::DifficultyFor(int correct) {
-    if (correct >= 15) return {12, 10};
-    if (correct >= 10) return {8, 9};
-    if (correct >= 5) return {4, 6};
-    return {2, 3};
+    for (const DifficultyStep& step : DifficultySteps) {
+        if (correct >= step.FromScore) return step.Level;
+    }
+    return DifficultySteps.back().Level;
 }
 
 float TorsigridGameControls::CellSide(float width, float spacing, int itemsInRow) {
@@ -102,8 +102,8 @@ engine::Sequence TorsigridGameControls::StartUp() {
 void TorsigridGameControls::ResetGame() {
     StopHint();
     Snap(kUnturned);
-    timeChange = 5;
-    timeCChange = 5;
+    timeChange = FirstSizeGrids;
+    timeCChange = FirstSizeGrids;
     _change = true;
     _startGame = true;
     timeR = 1.0f;
@@ -123,10 +123,10 @@ void TorsigridGameControls::ResetGame() {
     }
     ShowMemorizePanel(true);
     CountdownStep(*play);
-    numberOfRotation = 2;
+    numberOfRotation = DifficultySteps.back().Level.NumberOfRotation;
     _endRotation = false;
     _isCheckCorrect = false;
-    _maxNumberResult = 3;
+    _maxNumberResult = DifficultySteps.back().Level.MaxNumberResult;
     RefreshHintAvailable();
 }
 
@@ -150,7 +150,7 @@ void TorsigridGameControls::GridStep(QuandleGamePlaySave& play) {
         _change = false;
         --timeCChange;
     } else {
-        timeChange += 3;
+        timeChange += SizeGridsStep;
         timeCChange = timeChange;
         if (play.NumberItemInRow <= MaxItemInRow - 1) {
             ++play.NumberItemInRow;
@@ -347,9 +347,9 @@ engine::Sequence TorsigridGameControls::TurnTransition() {
     _endRotation = false;
     if (_countdownWarning) _countdownWarning->Calm();
     RefreshHintAvailable();
-    co_await engine::WaitRealSeconds{0.5f};
+    co_await engine::WaitRealSeconds{TurnStepSeconds};
     DisableAll();
-    co_await engine::WaitRealSeconds{0.5f};
+    co_await engine::WaitRealSeconds{TurnStepSeconds};
     _change = true;
     // Looked up again after the waits: the record may have been dropped meanwhile.
     if (QuandleGamePlaySave* play = CurrentPlay()) play->TimeCRunning = _timeRunning;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,7 @@ public:
     enum class RotationType : int32_t {
         rZ90P = 0, rZ90N, rZ180P, rz180N, rXP, rXN, rYP, rYN, rXPYP, rXNYP, rXPYN, rXNYN
     };
+    static constexpr size_t RotationTypeCount = static_cast<size_t>(RotationType::rXNYN) + 1;
     struct RotationKind {
         engine::Vector3 Spin;
         float Speed;
@@ -36,6 +39,12 @@ public:
         int NumberOfRotation;
         int MaxNumberResult;
     };
+    // From each score on (highest first), the kinds of spin drawn from and the most lit cells.
+    struct DifficultyStep {
+        int FromScore;
+        Difficulty Level;
+    };
+    static constexpr std::array<DifficultyStep, 4> DifficultySteps = {{{15, {12, 10}}, {10, {8, 9}}, {5, {4, 6}}, {0, {2, 3}}}};
     static Difficulty DifficultyFor(int correct);
     static float CellSide(float gridWidth, float spacing, int itemsInRow);
     // The lit cells of a new grid, in fill order, and how many of the drawn number were left
@@ -96,6 +105,11 @@ public:
     // The wrong tap that ends the game.
     static constexpr int MaxIncorrect = 3;
     static constexpr float _timeRunning = 15.0f;
+    // Grids of the first size, and how many more grids each later size lasts.
+    static constexpr int FirstSizeGrids = 5;
+    static constexpr int SizeGridsStep = 3;
+    // Real seconds a solved grid stays on show before it greys, and grey before the next one.
+    static constexpr float TurnStepSeconds = 0.5f;
 
 protected:
     void OnCreate() override;
@@ -134,8 +148,8 @@ private:
 
     float gridWidth = 0.0f;
     float itemSpacing = 6.0f;
-    int timeChange = 5;
-    int timeCChange = 5;
+    int timeChange = FirstSizeGrids;
+    int timeCChange = FirstSizeGrids;
     bool _change = true;
     int _numberResult = 0;
     int _maxNumberResult = 0;

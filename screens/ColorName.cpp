@@ -5,10 +5,10 @@
 namespace UITemplate {
 
 namespace {
-constexpr std::array<std::string_view, 14> kColorNames = {"Green", "Blue",   "Aquamarine", "Violet", "Pink",
+constexpr std::array<std::string_view, ColorNameCount> kColorNames = {"Green", "Blue",   "Aquamarine", "Violet", "Pink",
                                                           "Red",   "Orange", "Yellow",     "Brown",  "Gray",
                                                           "Lime",  "Sand",   "Ocean",      "Purple"};
-constexpr std::array<std::string_view, 3> kShadeNames = {"Light", "Normal", "Dark"};
+constexpr std::array<std::string_view, ColorShadeCount> kShadeNames = {"Light", "Normal", "Dark"};
 } // namespace
 
 std::optional<ColorName> ColorNameFromString(std::string_view name) {

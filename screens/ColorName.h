@@ -25,6 +25,9 @@ enum class ColorName : int32_t {
 
 enum class ColorShade : int32_t { Light = 0, Normal = 1, Dark = 2 };
 
+constexpr int ColorNameCount = static_cast<int>(ColorName::Purple) + 1;
+constexpr int ColorShadeCount = static_cast<int>(ColorShade::Dark) + 1;
+
 std::optional<ColorName> ColorNameFromString(std::string_view name);
 std::optional<ColorShade> ColorShadeFromString(std::string_view name);
 

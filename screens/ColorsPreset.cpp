@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "screens/AccessibilitySettings.h"
@@ -26,16 +27,6 @@ std::optional<Enum> ReadEnum(const nlohmann::json& value, std::optional<Enum> (*
     return std::nullopt;
 }
 
-std::optional<engine::Color> ReadColor(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() != 4) return std::nullopt;
-    float c[4];
-    for (size_t i = 0; i < 4; ++i) {
-        if (!value[i].is_number()) return std::nullopt;
-        c[i] = value[i].get<float>();
-    }
-    return engine::Color{c[0], c[1], c[2], c[3]};
-}
-
 } // namespace
 
 std::optional<ColorsPreset> ColorsPreset::Parse(std::string_view text) {
@@ -48,19 +39,19 @@ std::optional<ColorsPreset> ColorsPreset::Parse(std::string_view text) {
     for (const auto& entry : json["_presets"]) {
         ColorPreset preset;
         const auto name = entry.is_object() && entry.contains("ColorName")
-                              ? ReadEnum<UITemplate::ColorName>(entry["ColorName"], ColorNameFromString, 14)
+                              ? ReadEnum<UITemplate::ColorName>(entry["ColorName"], ColorNameFromString, ColorNameCount)
                               : std::nullopt;
         const auto shade = entry.is_object() && entry.contains("ColorShade")
-                               ? ReadEnum<UITemplate::ColorShade>(entry["ColorShade"], ColorShadeFromString, 3)
+                               ? ReadEnum<UITemplate::ColorShade>(entry["ColorShade"], ColorShadeFromString, ColorShadeCount)
                                : std::nullopt;
-        const auto color = entry.is_object() && entry.contains("ColorPattern") ? ReadColor(entry["ColorPattern"])
-                                                                              : std::nullopt;
+        const auto color = entry.is_object() && entry.contains("ColorPattern")
+                               ? engine::JsonReader::ColourOf(entry["ColorPattern"])
+                               : std::nullopt;
         if (!name || !shade || !color) {
             engine::Log::Write("Colour table entry skipped: " + entry.dump());
             continue;
         }
-        if (entry.contains("ColorStringName") && entry["ColorStringName"].is_string())
-            preset.ColorStringName = entry["ColorStringName"].get<std::string>();
+        engine::JsonReader(entry, "Colour table").Text("ColorStringName", preset.ColorStringName);
         preset.ColorName = *name;
         preset.ColorShade = *shade;
         preset.ColorPattern = *color;

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 #include "engine/core/Log.h"
 
 namespace UITemplate {
@@ -15,41 +17,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-void Complain(std::string_view field, std::string_view problem) {
-    engine::Log::Write("AppInfo: " + std::string(field) + " " + std::string(problem) + "; keeping the default");
-}
-
-void ReadText(const Json& root, const char* field, std::string& target) {
-    const auto it = root.find(field);
-    if (it == root.end()) return;
-    if (!it->is_string()) return Complain(field, "is not a text");
-    target = it->get<std::string>();
-}
-
-bool FitsInt32(const Json& number) {
-    if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
-    const std::int64_t value = number.get<std::int64_t>();
-    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
-}
-
-void ReadInt(const Json& root, const char* field, std::int32_t& target) {
-    const auto it = root.find(field);
-    if (it == root.end()) return;
-    if (!it->is_number_integer()) return Complain(field, "is not a whole number");
-    if (!FitsInt32(*it)) return Complain(field, "is out of the 32-bit range");
-    target = static_cast<std::int32_t>(it->get<std::int64_t>());
-}
-
 bool IsHostName(const std::string& text) {
     return !text.empty() && text.size() <= 253 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '.' || c == '-';
     });
 }
 
-void ReadHost(const Json& root, const char* field, std::string& target) {
+void ReadHost(const engine::JsonReader& reader, const char* field, std::string& target) {
     std::string host = target;
-    ReadText(root, field, host);
-    if (!IsHostName(host)) return Complain(field, "is not a host name");
+    reader.Text(field, host);
+    if (!IsHostName(host)) return reader.Complain(field, "is not a host name");
     target = host;
 }
 
@@ -82,10 +59,10 @@ std::optional<LeaderBoardsInPlatform> ParseEntry(const Json& value) {
     return entry;
 }
 
-void ReadLeaderBoards(const Json& root, std::vector<LeaderBoardsInPlatform>& target) {
+void ReadLeaderBoards(const Json& root, const engine::JsonReader& reader, std::vector<LeaderBoardsInPlatform>& target) {
     const auto it = root.find("LeaderBoards");
     if (it == root.end()) return;
-    if (!it->is_array()) return Complain("LeaderBoards", "is not a list");
+    if (!it->is_array()) return reader.Complain("LeaderBoards", "is not a list");
     for (std::size_t i = 0; i < it->size(); ++i) {
         std::optional<LeaderBoardsInPlatform> entry = ParseEntry((*it)[i]);
         if (entry) target.push_back(std::move(*entry));
@@ -102,24 +79,25 @@ AppInfo AppInfo::FromJson(std::string_view text) {
         engine::Log::Write("AppInfo: not a JSON object; using the defaults");
         return info;
     }
-    ReadText(root, "ShortAppName", info.ShortAppName);
-    ReadText(root, "BundleId", info.BundleId);
-    ReadText(root, "PlayStorePublisherName", info.PlayStorePublisherName);
-    ReadText(root, "AppStoreId", info.AppStoreId);
-    ReadText(root, "AppStoreHomepage", info.AppStoreHomepage);
-    ReadText(root, "SupportEmail", info.SupportEmail);
-    ReadText(root, "PrivacyPolicy", info.PrivacyPolicy);
-    ReadText(root, "FacebookId", info.FacebookId);
-    ReadText(root, "TwitterName", info.TwitterName);
-    ReadInt(root, "RewardedVideoAmount", info.RewardedVideoAmount);
-    ReadInt(root, "NumCoinForHint", info.NumCoinForHint);
-    ReadInt(root, "NumCoinForSkipGame", info.NumCoinForSkipGame);
-    ReadLeaderBoards(root, info.LeaderBoards);
-    ReadHost(root, "PlayStoreWebHost", info.PlayStoreWebHost);
-    ReadHost(root, "AppStoreHost", info.AppStoreHost);
-    ReadHost(root, "AppStoreWebHost", info.AppStoreWebHost);
-    ReadHost(root, "FacebookWebHost", info.FacebookWebHost);
-    ReadHost(root, "TwitterWebHost", info.TwitterWebHost);
+    const engine::JsonReader reader(root, "AppInfo");
+    reader.Text("ShortAppName", info.ShortAppName);
+    reader.Text("BundleId", info.BundleId);
+    reader.Text("PlayStorePublisherName", info.PlayStorePublisherName);
+    reader.Text("AppStoreId", info.AppStoreId);
+    reader.Text("AppStoreHomepage", info.AppStoreHomepage);
+    reader.Text("SupportEmail", info.SupportEmail);
+    reader.Text("PrivacyPolicy", info.PrivacyPolicy);
+    reader.Text("FacebookId", info.FacebookId);
+    reader.Text("TwitterName", info.TwitterName);
+    reader.Int("RewardedVideoAmount", info.RewardedVideoAmount);
+    reader.Int("NumCoinForHint", info.NumCoinForHint);
+    reader.Int("NumCoinForSkipGame", info.NumCoinForSkipGame);
+    ReadLeaderBoards(root, reader, info.LeaderBoards);
+    ReadHost(reader, "PlayStoreWebHost", info.PlayStoreWebHost);
+    ReadHost(reader, "AppStoreHost", info.AppStoreHost);
+    ReadHost(reader, "AppStoreWebHost", info.AppStoreWebHost);
+    ReadHost(reader, "FacebookWebHost", info.FacebookWebHost);
+    ReadHost(reader, "TwitterWebHost", info.TwitterWebHost);
     return info;
 }
 
