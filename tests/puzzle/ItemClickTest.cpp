@@ -63,7 +63,9 @@ TEST_F(ItemClickTest, ShapesOnCellsMarkLitAndHintedCellsWithACheckAndWrongOnesWi
         UITemplate::AccessibilitySettings::SetShapesOnCells(c.Shapes);
         (cells[0]->*c.Look)();
         EXPECT_EQ(cells[0]->_mark->ActiveSelf(), c.Mark != nullptr) << c.Shapes << (c.Mark ? c.Mark : "");
-        if (c.Mark) EXPECT_EQ(cells[0]->_markIcon->Sprite(), c.Mark);
+        if (c.Mark) {
+            EXPECT_EQ(cells[0]->_markIcon->Sprite(), c.Mark);
+        }
     }
     engine::KeyValueStore::Current().DeleteKey(UITemplate::AccessibilitySettings::ShapesOnCellsKey);
 }
