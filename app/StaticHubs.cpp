@@ -1,6 +1,7 @@
 #include "app/StaticHubs.h"
 
 #include "audio/SoundManager.h"
+#include "effects/GhostAnimatorController.h"
 #include "flow/GameEvents.h"
 #include "flow/GameManager.h"
 #include "flow/SimpleGamePlayManager.h"
@@ -8,6 +9,7 @@
 #include "localisation/MultiLanguageManager.h"
 #include "progress/DateTime.h"
 #include "progress/Scores.h"
+#include "progress/WheelController.h"
 #include "progress/WheelController.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/QuandleGamePlaySave.h"
@@ -32,4 +34,6 @@ void StaticHubs::Reset() {
     QuandleGamePlaySave::ResetForTests();
     TorsigridGameControls::ResetForTests();
     ItemClick::ResetForTests();
+    UITemplate::WheelController::ResetForTests();
+    UITemplate::GhostAnimatorController::ResetForTests();
 }
