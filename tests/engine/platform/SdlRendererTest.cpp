@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "tests/engine/platform/OffscreenScene.h"
 
@@ -290,4 +291,24 @@ TEST_F(SdlRendererTwoHalvesTest, EveryCellOfATurnedGridShowsTheSameTurn) {
             for (const int dy : {-quarter, quarter}) EXPECT_EQ(scene.Pixel(x + dx, y + dy), dx > 0 ? red : green) << dx << ", " << dy;
         }
     }
+}
+
+TEST(SdlRendererTest, ARectMaskClipsItsSubtreeAndNestedMasksIntersect) {
+    OffscreenScene scene;
+    // A mask 100 wide and 60 high about (100, 100); window pixels 50..149 across, 70..129 down.
+    engine::Image* mask = scene.AddImage("Mask", nullptr, {100, 100}, {100, 60}, engine::Color::Clear);
+    mask->GetSceneObject().AddComponent<engine::RectMask2D>();
+    engine::SceneObject* maskObject = &mask->GetSceneObject();
+    scene.AddImage("Wide", maskObject, {50, 30}, {180, 20}, Green);
+    scene.AddImage("Outside", maskObject, {50, 110}, {40, 20}, Green);
+    // A second mask inside, over the right half: what it holds shows only where both overlap.
+    engine::Image* inner = scene.AddImage("Inner", maskObject, {90, 30}, {40, 200}, engine::Color::Clear);
+    inner->GetSceneObject().AddComponent<engine::RectMask2D>();
+    scene.AddImage("Tall", &inner->GetSceneObject(), {20, 100}, {40, 400}, Green);
+    scene.Render();
+    for (const auto& [x, y] : {std::pair{50, 100}, {100, 100}, {149, 100}, {140, 70}, {140, 129}})
+        EXPECT_EQ(scene.Pixel(x, y), GreenPixel) << x << ", " << y;
+    // The wide bar's ends, the element above the mask and the tall bar past the mask's edges.
+    for (const auto& [x, y] : {std::pair{30, 100}, {170, 100}, {100, 20}, {155, 100}, {140, 60}, {140, 140}})
+        EXPECT_EQ(scene.Pixel(x, y), Backdrop) << x << ", " << y;
 }
