@@ -8,6 +8,7 @@
 #include "localisation/FontStylePreset.h"
 #include "localisation/MultiLanguageManager.h"
 #include "progress/DateTime.h"
+#include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "progress/WheelController.h"
 #include "progress/WheelController.h"
@@ -24,6 +25,7 @@ void StaticHubs::Reset() {
     UITemplate::SimpleGamePlayManager::HintScoreCost = UITemplate::SimpleGamePlayManager::DefaultHintScoreCost;
     UITemplate::SoundManager::ResetForTests();
     UITemplate::Scores::ResetForTests();
+    UITemplate::PracticeSession::ResetForTests();
     UITemplate::DateTime::SetNowSource({});
     UITemplate::Utilities::ResetForTests();
     UITemplate::ColorsPreset::ResetCache();

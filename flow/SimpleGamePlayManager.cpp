@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
+#include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "puzzle/TorsigridGameControls.h"
@@ -37,15 +38,18 @@ void SimpleGamePlayManager::OnCorrectChanged() {
     const int correct = record.GamePlaySave()->Correct();
     if (_correctText) _correctText->SetText(std::to_string(correct));
     if (HintButton) HintButton->SetInteractable(correct >= HintScoreCost);
-    if (correct > record.BestScore()) record.SetBestScore(correct);
+    if (correct > record.BestScore() && !PracticeSession::Active()) record.SetBestScore(correct);
 }
 
 void SimpleGamePlayManager::OnIncorrectChanged() {
     if (!Scores::HasSave()) return;
-    // Counted against the limit, so the player sees how many wrong taps are left.
+    // Counted against the limit, so the player sees how many wrong taps are left; practice has
+    // no limit.
+    const std::string count = std::to_string(Scores::Instance().GamePlaySave()->Incorrect());
     if (_incorrectText)
-        _incorrectText->SetText(std::to_string(Scores::Instance().GamePlaySave()->Incorrect()) + " / " +
-                                std::to_string(TorsigridGameControls::MaxIncorrect));
+        _incorrectText->SetText(PracticeSession::Active()
+                                    ? count
+                                    : count + " / " + std::to_string(TorsigridGameControls::MaxIncorrect));
 }
 
 void SimpleGamePlayManager::Skip() {

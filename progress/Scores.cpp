@@ -5,6 +5,7 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "progress/GameScoresJson.h"
+#include "progress/PracticeSession.h"
 #include "services/SocialFunctions.h"
 
 namespace UITemplate {
@@ -30,7 +31,9 @@ void Scores::Load() {
 void Scores::Save() {
     GameScores& record = Instance();
     record.SetLastSaveDate(DateTime::Now());
-    const std::string text = GameScoresJson::Write(record);
+    std::string text;
+    // A practice game is never stored: the text keeps the endless game's play record.
+    PracticeSession::WithStoredGame(record, [&text](const GameScores& stored) { text = GameScoresJson::Write(stored); });
     engine::KeyValueStore::Current().SetString(SaveKey, text);
     SocialFunctions::SaveGame(text);
 }

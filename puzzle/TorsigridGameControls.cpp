@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
 #include "flow/GameManager.h"
+#include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "puzzle/CountdownWarning.h"
 #include "puzzle/GridSizeAnnouncer.h"
@@ -123,6 +124,8 @@ void TorsigridGameControls::ResetGame() {
     }
     ShowMemorizePanel(true);
     CountdownStep(*play);
+    // Practice has no countdown; the label says so instead of standing at a number.
+    if (UITemplate::PracticeSession::Active() && TimeText) TimeText->SetText("\u221E");
     numberOfRotation = DifficultySteps.back().Level.NumberOfRotation;
     _endRotation = false;
     _isCheckCorrect = false;
@@ -299,14 +302,15 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
             if (clips) UITemplate::SoundManager::Play(clips->IncorrectClick, 1.0f, false);
         }
     }
-    if (play.Incorrect() == MaxIncorrect) {
+    // Practice counts every mistake and ends only at its finish control.
+    if (play.Incorrect() == MaxIncorrect && !UITemplate::PracticeSession::Active()) {
         EndGame();
         if (clips) UITemplate::SoundManager::Play(clips->GameOverSound, 1.0f, false);
     }
 }
 
 void TorsigridGameControls::CountdownStep(QuandleGamePlaySave& play) {
-    if (StopTimer) return;
+    if (StopTimer || UITemplate::PracticeSession::Active()) return;
     if (play.TimeCRunning <= 0.0f) {
         EndGame();
     } else {

@@ -17,6 +17,7 @@
 #include "puzzle/Compliment.h"
 #include "puzzle/ComplimentOnSolve.h"
 #include "screens/ChangeStateButton.h"
+#include "screens/PracticeControls.h"
 #include "screens/ShowOnceOnEnable.h"
 #include "screens/UiManager.h"
 
@@ -108,6 +109,13 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* compliment = praise->AddComponent<Compliment>();
     compliment->_text = dynamic_cast<MultiLanguage::MultiLanguageText*>(wordText);
     praise->AddComponent<ComplimentOnSolve>();
+
+    // Practice ends at its own control, at the bottom between the hint and the skip.
+    auto* finish = UiKit::AddButton(panel, "Finish", {0.5f, 0.0f}, {380, 130}, {0, 110},
+                                    {.Color = Palette::Secondary, .Icon = "icon_check", .TextId = "Finish", .TextSize = 44});
+    auto* practice = panel->AddComponent<UITemplate::PracticeControls>();
+    practice->_finishButton = &finish->GetSceneObject();
+    finish->OnClick.Subscribe(practice, &UITemplate::PracticeControls::Finish);
 
     auto* firstGame = panel->AddComponent<UITemplate::ShowOnceOnEnable>();
     firstGame->_storeKey = FirstRunKeys::TapToStartShown;

@@ -14,6 +14,7 @@
 #include "progress/Scores.h"
 #include "puzzle/HighScoreController.h"
 #include "screens/ChangeStateButton.h"
+#include "screens/PracticeControls.h"
 #include "screens/ShowOnceOnEnable.h"
 #include "screens/StartButtonsController.h"
 #include "screens/UiManager.h"
@@ -59,6 +60,14 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
 
     // The logo down to the start buttons keep together about the middle; a taller screen adds
     // room above them and below, where the shortcuts stay at the bottom edge.
+    // Practice, untimed and unscored, mirrors the help control at the top left.
+    auto* practice = UiKit::AddButton(panel, "Practice", {0.0f, 1.0f}, {130, 130}, {110, -150},
+                                      {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_practice"});
+    practice->OnClick.Subscribe(practice, 0, [] { UITemplate::PracticeControls::StartPractice(); });
+    auto* practiceCaption = UiKit::Place(panel, "PracticeCaption", {0.0f, 1.0f}, {220, 56}, {110, -245});
+    UiKit::AddLabel(practiceCaption, "Practice", 36, Palette::TextMuted)
+        ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+
     auto* logo = UiKit::Place(panel, "Logo", {0.5f, 0.5f}, {600, 600}, {0, 500});
     UiKit::AddImage(logo, "logo", engine::Color::White)->SetRaycastTarget(false);
     auto* title = UiKit::Place(panel, "Title", {0.5f, 0.5f}, {900, 170}, {0, 110});

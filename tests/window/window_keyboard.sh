@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts a game in a real window under Xvfb with the keyboard alone: an arrow puts the focus on
 # the how-to-play popup's close control and Return closes it, then three put it on New game (after
-# the rank and the how-to-play controls) and Return presses it, and the game's record must be saved; F11 asks for the full screen
+# the practice and how-to-play controls) and Return presses it, and the game's record must be saved; F11 asks for the full screen
 # (whether the screen is then filled is the window manager's part, and Xvfb runs without one).
 # Usage: window_keyboard.sh path/to/torsigrid
 set -euo pipefail
