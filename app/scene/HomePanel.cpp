@@ -60,11 +60,11 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
 
     // The logo down to the start buttons keep together about the middle; a taller screen adds
     // room above them and below, where the shortcuts stay at the bottom edge.
-    // Practice, untimed and unscored, mirrors the help control at the top left.
-    auto* practice = UiKit::AddButton(panel, "Practice", {0.0f, 1.0f}, {130, 130}, {110, -150},
+    // Practice, untimed and unscored, beside the help control.
+    auto* practice = UiKit::AddButton(panel, "Practice", {1.0f, 1.0f}, {130, 130}, {-270, -150},
                                       {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_practice"});
     practice->OnClick.Subscribe(practice, 0, [] { UITemplate::PracticeControls::StartPractice(); });
-    auto* practiceCaption = UiKit::Place(panel, "PracticeCaption", {0.0f, 1.0f}, {220, 56}, {110, -245});
+    auto* practiceCaption = UiKit::Place(panel, "PracticeCaption", {1.0f, 1.0f}, {220, 56}, {-270, -245});
     UiKit::AddLabel(practiceCaption, "Practice", 36, Palette::TextMuted)
         ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
 

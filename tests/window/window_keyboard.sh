@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts a game in a real window under Xvfb with the keyboard alone: an arrow puts the focus on
-# the how-to-play popup's close control and Return closes it, then three put it on New game (after
-# the practice and how-to-play controls) and Return presses it, and the game's record must be saved; F11 asks for the full screen
+# the how-to-play popup's close control and Return closes it, then Right and Down put it on New game
+# (the row under the top controls) and Return presses it, and the game's record must be saved; F11 asks for the full screen
 # (whether the screen is then filled is the window manager's part, and Xvfb runs without one).
 # Usage: window_keyboard.sh path/to/torsigrid
 set -euo pipefail
@@ -17,7 +17,7 @@ log=$(xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   window=$(timeout 20 xdotool search --sync --name Torsigrid | head -n 1)
   sleep 2
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  for keys in "Right" "Right Right Right"; do
+  for keys in "Right" "Right Down"; do
     for key in $keys; do
       xdotool key --window "$window" "$key"
       sleep 0.3
