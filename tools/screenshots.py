@@ -54,9 +54,12 @@ class Game:
             self.run(1.0)
 
     def start(self):
-        """Past a new player's how-to-play popup, to the first screen."""
+        """Past a new player's how-to-play popup and the daily wheel's one offer, to Home."""
         self.run(1.5)
         self.click_if_shown("Canvas/HowToPlayPopup/Close")
+        self.goto("Wheel")
+        self.send(cmd="back")
+        self.run(1.0)
 
     def run(self, seconds):
         self.send(cmd="run", seconds=seconds)

@@ -80,7 +80,7 @@ engine::Template GameFieldTemplate() {
         warning->_normalColor = Palette::Text;
         warning->_warningColor = Palette::GameOver;
 
-        auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 300}, {0, -kSpinRadius - kSpinClearance - 150});
+        auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 270}, {0, -kSpinRadius - kSpinClearance - 135});
         memorize->AddComponent<engine::CanvasGroup>();
         auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 80}, {0, -40});
         UiKit::AddLabel(hint, "Memorize the green cells", 48, Palette::TextMuted);
