@@ -16,6 +16,7 @@
 #include "localisation/FontStylePreset.h"
 #include "localisation/MultiLanguageText.h"
 #include "screens/ChangeStateButton.h"
+#include "screens/PanelMotion.h"
 
 namespace UiKit {
 
@@ -36,19 +37,28 @@ std::shared_ptr<AnimationClip> FadeClip(const char* name, float length, float al
     return clip;
 }
 
-// One controller serves every panel: clips keep no per-object state.
+// The panels' show and hide; with scaling false, the cross-fade of reduced motion.
+std::shared_ptr<const engine::AnimatorController> MakePanelController(bool scaling) {
+    const auto scale = [scaling](float value) { return scaling ? value : 1.0f; };
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState({"Idle"});
+    c->AddState({"show", FadeClip("show", 0.25f, 0, 1, scale(0.94f), 1)});
+    c->AddState({"firstShow", FadeClip("firstShow", 0.6f, 0, 1, scale(0.85f), 1)});
+    c->AddState({"hide", FadeClip("hide", 0.18f, 1, 0, 1, scale(1.04f))});
+    c->AddAnyStateTransition("show", "show");
+    c->AddAnyStateTransition("firstShow", "firstShow");
+    c->AddAnyStateTransition("hide", "hide");
+    return c;
+}
+
+// One controller of each kind serves every panel: clips keep no per-object state.
 std::shared_ptr<const engine::AnimatorController> PanelController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState({"Idle"});
-        c->AddState({"show", FadeClip("show", 0.25f, 0, 1, 0.94f, 1)});
-        c->AddState({"firstShow", FadeClip("firstShow", 0.6f, 0, 1, 0.85f, 1)});
-        c->AddState({"hide", FadeClip("hide", 0.18f, 1, 0, 1, 1.04f)});
-        c->AddAnyStateTransition("show", "show");
-        c->AddAnyStateTransition("firstShow", "firstShow");
-        c->AddAnyStateTransition("hide", "hide");
-        return std::shared_ptr<const engine::AnimatorController>(c);
-    }();
+    static const auto controller = MakePanelController(true);
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> CrossFadePanelController() {
+    static const auto controller = MakePanelController(false);
     return controller;
 }
 
@@ -166,6 +176,9 @@ engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& na
     panel->AddComponent<engine::CanvasGroup>();
     auto* animator = panel->AddComponent<engine::Animator>();
     animator->SetController(PanelController());
+    auto* motion = panel->AddComponent<UITemplate::PanelMotion>();
+    motion->_usual = PanelController();
+    motion->_reduced = CrossFadePanelController();
     // Screens animate also while the game is paused.
     animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     panel->SetActive(false);

@@ -47,4 +47,34 @@ TEST_F(AccessibilityScenarioTest, ChoicesStartOffAreStoredAtTheTapAndSurviveARes
     EXPECT_FALSE(again.Send({{"cmd", "get"}, {"path", "Canvas/AccessibilityPopup"}})["ok"]);
 }
 
+TEST_F(AccessibilityScenarioTest, ReducedMotionTurnsTheScreenChangeIntoACrossFade) {
+    for (const bool reduced : {false, true}) {
+        TempDataDir data;
+        GameProcess game(data.Path());
+        game.Run(1.0);
+        const Json rest = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/StartButtons/NewGame"}});
+        if (reduced) {
+            OpenAccessibility(game);
+            game.Click("Canvas/AccessibilityPopup/Motion/Switch");
+            game.Click("Canvas/AccessibilityPopup/Close");
+            game.Run(0.6);
+        } else {
+            game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
+            game.Run(1.0);
+        }
+        game.Ok({{"cmd", "goto"}, {"state", "Home"}});
+        // The settings screen has faded out and home is on its way in.
+        game.Run(0.3);
+        const Json midway = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/StartButtons/NewGame"}});
+        EXPECT_GT(midway["opacity"].get<float>(), 0.0f) << reduced;
+        EXPECT_LT(midway["opacity"].get<float>(), 1.0f) << reduced;
+        const float restWidth = rest["screenRect"]["width"], midWidth = midway["screenRect"]["width"];
+        if (reduced) {
+            EXPECT_FLOAT_EQ(midWidth, restWidth) << "only the opacity changes";
+        } else {
+            EXPECT_LT(midWidth, restWidth) << "the usual show scales in";
+        }
+    }
+}
+
 } // namespace
