@@ -16,7 +16,7 @@ void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
     auto* card = UiKit::AddCard(panel, {900, 1300}, {0, -20});
     ProgressWidgets::AddCoinCounter(card, "Coins", {1.0f, 1.0f}, {-155, -75});
     auto* glow = UiKit::Place(card, "Glow", {0.5f, 1.0f}, {560, 560}, {0, -280});
-    UiKit::AddImage(glow, "sparkle", engine::Color{1, 1, 1, 0.5f})->SetRaycastTarget(false);
+    UiKit::AddImage(glow, "sparkle", engine::Color{1.0f, 0.85f, 0.4f, 0.3f})->SetRaycastTarget(false);
     ProgressWidgets::AddRankStar(card, "RankStar", {0.5f, 1.0f}, 360, {0, -280});
     ProgressWidgets::AddRankBar(card, "StarBar", {0.5f, 0.5f}, {720, 110}, {0, 90});
 

@@ -24,8 +24,11 @@ engine::Image* BuildStar(engine::SceneObject* star, float side) {
     image->SetType(engine::Image::Type::Filled);
     image->SetFillMethod(engine::Image::FillMethod::Vertical);
     image->SetFillOrigin(engine::Image::FillOrigin::Bottom);
-    auto* level = UiKit::Fill(star, "Level", side * 0.3f, side * 0.26f, side * 0.3f, side * 0.3f);
-    UiKit::AddValueLabel(level, "1", static_cast<int>(side * 0.32f), Palette::Background, true);
+    // On a disc of its own, so it reads on an empty star and a full one alike.
+    auto* disc = UiKit::Place(star, "Disc", {0.5f, 0.5f}, {side * 0.42f, side * 0.42f}, {0, -side * 0.03f});
+    UiKit::AddImage(disc, "circle", Palette::Background)->SetRaycastTarget(false);
+    auto* level = UiKit::Fill(disc, "Level", side * 0.04f, side * 0.05f, side * 0.04f, side * 0.04f);
+    UiKit::AddValueLabel(level, "1", static_cast<int>(side * 0.26f), Palette::Text, true);
     return image;
 }
 
