@@ -79,8 +79,8 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
 
     auto* hint = UiKit::AddButton(panel, "Hint", {0.0f, 0.0f}, {150, 150}, {110, 110},
                                   {.Sprite = "button_round", .Color = Palette::Coin, .Icon = "icon_hint"});
-    // The balance the hint is paid from, beside it.
-    ProgressWidgets::AddCoinCounter(panel, "Coins", {0.0f, 0.0f}, {330, 110}, 240);
+    // The balance the hint is paid from, beside it and clear of the Ready control above.
+    ProgressWidgets::AddCoinCounter(panel, "Coins", {0.0f, 0.0f}, {330, 75}, 240);
     auto* hintCost = UiKit::Place(&hint->GetSceneObject(), "Cost", {0.5f, 1.0f}, {120, 56}, {0, 20});
     auto* hintCostText = UiKit::AddValueLabel(hintCost, "", 40, Palette::Coin, true);
     auto* reward = UiKit::Place(panel, "Reward", {0.0f, 0.0f}, {150, 60}, {110, 220});
