@@ -221,6 +221,7 @@ TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain
     game.Ok({{"cmd", "audio"}});
     game.Click("Canvas/WheelPanel/Spin");
     EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Close"));
+    EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Close/ComeBack")) << "nothing says come back mid-spin";
     game.Run(4.0);
     EXPECT_EQ(game.Ok({{"cmd", "back"}})["GameState"], "Wheel");
     EXPECT_EQ(game.Ok({{"cmd", "goto"}, {"state", "Home"}})["GameState"], "Wheel");
@@ -244,7 +245,7 @@ TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain
     game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
     game.Run(1.0);
     EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Spin")) << "one spin a day";
-    EXPECT_TRUE(Active(game, "Canvas/WheelPanel/ComeBack"));
+    EXPECT_TRUE(Active(game, "Canvas/WheelPanel/Close/ComeBack"));
 }
 
 TEST_F(ProgressScenarioTest, TheOfferComesOnceAfterTenSecondsAndNotOverTheSignInPrompt) {
