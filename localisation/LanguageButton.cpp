@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "localisation/MultiLanguageManager.h"
 #include "localisation/MultiLanguageText.h"
+#include "progress/Scores.h"
 
 namespace MultiLanguage {
 
@@ -23,7 +24,11 @@ void LanguageButton::SetLanguage(const Language& language) {
 }
 
 void LanguageButton::SetLanguage() {
+    // The stored record carries a language and switches to it when it loads: it is loaded before
+    // the switch and saved with the choice, so an older record cannot undo it at the next start.
+    UITemplate::Scores::Instance();
     MultiLanguageManager::SetCurrentLanguage(_language);
+    UITemplate::Scores::Save();
     UITemplate::GameManager::SetGameState(GameState::Settings);
 }
 

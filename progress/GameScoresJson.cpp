@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/math/FloatText.h"
 #include "progress/GameScores.h"
 #include "progress/JsonNode.h"
@@ -161,6 +162,12 @@ void ApplyPlayRecord(GameScores& record, const JsonNode& value) {
     }
     QuandleGamePlaySave play;
     ApplyAll<QuandleGamePlaySave>(value, PlayMembers, play);
+    // Continuing such a game would overflow or stall the puzzle: the rest of the record stays.
+    if (const std::optional<std::string> impossible = play.WhyImpossible()) {
+        engine::Log::Write("GameSave play record dropped: " + *impossible);
+        record.ClearSave();
+        return;
+    }
     record.SetGamePlaySave(std::move(play));
 }
 
@@ -179,8 +186,13 @@ const Member<GameScores> RecordMembers[] = {
      [](const GameScores& record, std::string& out) { AppendInt(out, record.BestScore()); },
      // A stored best is not a new one: loading keeps the stored flag, whichever member comes first.
      [](GameScores& record, const JsonNode& value) {
+         const int best = *Integer(value);
+         if (best < 0) {
+             engine::Log::Write("GameSave best score dropped: " + std::to_string(best) + " is below 0");
+             return;
+         }
          const bool stored = record.HasNewHighScore();
-         record.SetBestScore(*Integer(value));
+         record.SetBestScore(best);
          record.SetHasNewHighScore(stored);
      }},
     {"Language", ValueType::String,

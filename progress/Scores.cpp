@@ -20,11 +20,12 @@ void Scores::Load() {
     // while the text is read gets this one instead of starting a second load.
     _instance = std::make_unique<GameScores>();
     auto& store = engine::KeyValueStore::Current();
-    if (!store.HasKey(SaveKey)) return;
-    const std::string text = store.GetString(SaveKey);
-    std::string error;
-    if (GameScoresJson::Read(text, *_instance, error) != GameScoresJson::ReadResult::Unreadable) return;
-    store.SetString(UnreadableSaveKey, text);
+    if (!store.HasEntry(SaveKey)) return;
+    // Not a text at all (a number, a blob, a text with a NUL) is as unreadable as bad JSON.
+    std::string error = "not a readable text";
+    const std::optional<std::string> text = store.FindString(SaveKey);
+    if (text && GameScoresJson::Read(*text, *_instance, error) != GameScoresJson::ReadResult::Unreadable) return;
+    store.CopyEntry(SaveKey, UnreadableSaveKey);
     engine::Log::Write("Unreadable GameSave kept as " + std::string(UnreadableSaveKey) + ": " + error);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Event.h"
 
 // The game in progress: score, wrong taps, countdown and grid size. It lives inside the player
@@ -23,6 +26,12 @@ public:
     // Shared by every record, so listeners read the current one through the player record.
     static inline engine::Event<> OnCorrectChanged{engine::Event<>::WithNoOpListener{}};
     static inline engine::Event<> OnIncorrectChanged{engine::Event<>::WithNoOpListener{}};
+
+    // Why no game can have produced these numbers (a stored or cloud record is outside input),
+    // or nothing when a game can.
+    std::optional<std::string> WhyImpossible() const;
+    // A score no player reaches: a million grids is weeks of play without a pause.
+    static constexpr int MaxCount = 1'000'000;
 
     // Both events back to their single do-nothing listener.
     static void ResetForTests();

@@ -3,12 +3,12 @@
 #   tools/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]      (default 60 s, every target)
 # The seeds in fuzz/corpus/TARGET stay as they are; what a run finds grows build-fuzz/corpus/TARGET,
 # which later runs start from. A crash leaves its input in build-fuzz/artifacts and fails the run.
-# FUZZ_JOBS=N runs N targets at once (default 1).
+# FUZZ_JOBS=N runs N targets at once (default 1); FUZZ_BUILD_DIR picks another build folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
-dir="$root/build-fuzz"
+dir="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTORSIGRID_TESTS=OFF -DTORSIGRID_FUZZ=ON >/dev/null
 cmake --build "$dir" --target fuzzers -j "${FUZZ_BUILD_JOBS:-4}" >/dev/null

@@ -38,8 +38,18 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                         SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-bool IsLocked(int code) {
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+// What SQLite says of a file that is not a database or whose pages do not hold together.
+// Runs a statement that returns no rows and readies it for the next use.
+bool StepOnce(sqlite3_stmt* statement) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return done;
+}
+
+bool IsCorruption(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 struct QueryResult {
@@ -137,26 +147,25 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) {
     }
     std::optional<OpenFailure> failure = OpenDatabase(shown);
     if (!failure) return;
-    if (failure->LeaveInPlace || !AnyFileExists(shown)) {
-        Log::Write("Key-value store " + shown + " could not be opened (" + failure->Reason +
-                   "); keeping settings in memory");
+    if (!failure->Corrupt || !AnyFileExists(shown)) {
+        Log::Write("Key-value store " + shown + " could not be opened; left as it is for the next "
+                   "start, settings kept in memory for this run (" + failure->Reason + ")");
         OpenInMemory();
         return;
     }
     const std::optional<std::string> aside = MoveAside(path, error);
     if (!aside) {
-        Log::Write("Key-value store " + shown + " is unusable (" + failure->Reason +
-                   ") and could not be moved aside (" + error.message() +
-                   "); keeping settings in memory");
+        Log::Write("Key-value store " + shown + " is damaged and could not be moved aside (" +
+                   error.message() + "); settings kept in memory (" + failure->Reason + ")");
         OpenInMemory();
         return;
     }
-    Log::Write("Key-value store " + shown + " is unusable (" + failure->Reason + "); moved it to " +
-               *aside + " and started a fresh one");
+    Log::Write("Key-value store " + shown + " is damaged; moved it to " + *aside +
+               " and started a fresh one (" + failure->Reason + ")");
     failure = OpenDatabase(shown);
     if (!failure) return;
-    Log::Write("Key-value store " + shown + " could not be started afresh (" + failure->Reason +
-               "); keeping settings in memory");
+    Log::Write("Key-value store " + shown + " could not be started afresh; settings kept in memory (" +
+               failure->Reason + ")");
     OpenInMemory();
 }
 
@@ -165,39 +174,40 @@ KeyValueStore::~KeyValueStore() {
 }
 
 std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std::string& location) {
-    const auto fail = [this](std::string reason, int code, bool leaveInPlace = false) {
+    const auto fail = [this](std::string reason, bool corrupt = false) {
         Close();
-        return std::optional<OpenFailure>(
-            OpenFailure{std::move(reason), leaveInPlace || IsLocked(code)});
+        return std::optional<OpenFailure>(OpenFailure{std::move(reason), corrupt});
     };
     int code = sqlite3_open_v2(location.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                nullptr);
-    if (code != SQLITE_OK)
-        return fail(_db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code), code);
+    if (code != SQLITE_OK) return fail(_db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+    sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, BusyTimeoutMilliseconds);
     // Closing a rejected file must not checkpoint and then delete the journal beside it.
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+    // A file that cannot be read (a permission, an I/O error) is no proof of damage: only the
+    // integrity check's own verdict is.
     const QueryResult check = Query(_db, "PRAGMA quick_check");
-    if (!check.FirstCell) return fail(sqlite3_errmsg(_db), check.Code);
-    if (*check.FirstCell != "ok") return fail("integrity check: " + *check.FirstCell, SQLITE_OK);
+    if (!check.FirstCell) return fail(sqlite3_errmsg(_db), IsCorruption(check.Code));
+    if (*check.FirstCell != "ok") return fail("integrity check: " + *check.FirstCell, true);
     // SQLite opens a write-protected file read-only without an error.
-    if (sqlite3_db_readonly(_db, "main") == 1) return fail("the file is read-only", SQLITE_OK, true);
+    if (sqlite3_db_readonly(_db, "main") == 1) return fail("the file is read-only");
 
-    // Checked before anything writes, so that a file moved aside keeps its bytes.
-    if (!HasUsableShape(_db)) return fail("the entries table has the wrong columns", SQLITE_OK);
+    // Checked before anything writes. A table of another shape may be a later version's.
+    if (!HasUsableShape(_db)) return fail("the entries table has other columns");
 
     if (location != InMemoryLocation) {
         const QueryResult mode = Query(_db, "PRAGMA journal_mode=WAL");
-        if (!mode.FirstCell) return fail(sqlite3_errmsg(_db), mode.Code);
+        if (!mode.FirstCell) return fail(sqlite3_errmsg(_db));
         if (*mode.FirstCell != "wal")
             Log::Write("Key-value store " + location + " stays in journal mode " + *mode.FirstCell);
         const QueryResult synchronous = Query(_db, "PRAGMA synchronous=NORMAL");
-        if (!synchronous.FirstCell) return fail(sqlite3_errmsg(_db), synchronous.Code);
+        if (!synchronous.FirstCell) return fail(sqlite3_errmsg(_db));
     }
 
     const QueryResult created = Query(_db, CreateTableSql);
-    if (!created.FirstCell) return fail(sqlite3_errmsg(_db), created.Code);
+    if (!created.FirstCell) return fail(sqlite3_errmsg(_db));
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&_select, "SELECT type, value FROM entries WHERE key = ?1"},
@@ -205,10 +215,12 @@ std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std:
         {&_delete, "DELETE FROM entries WHERE key = ?1"},
         {&_deleteAll, "DELETE FROM entries"},
         {&_selectAll, "SELECT key, type, value FROM entries ORDER BY key"},
+        {&_copy, "INSERT OR REPLACE INTO entries (key, type, value) "
+                 "SELECT ?2, type, value FROM entries WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
         code = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-        if (code != SQLITE_OK) return fail(sqlite3_errmsg(_db), code);
+        if (code != SQLITE_OK) return fail(sqlite3_errmsg(_db));
     }
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     _location = location;
@@ -221,7 +233,7 @@ void KeyValueStore::OpenInMemory() {
 }
 
 void KeyValueStore::Close() {
-    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_deleteAll, &_selectAll}) {
+    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_deleteAll, &_selectAll, &_copy}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -261,8 +273,10 @@ std::optional<StoredValue> Decode(sqlite3_stmt* statement, int typeColumn) {
     if (sqlite3_column_type(statement, typeColumn) != SQLITE_INTEGER) return std::nullopt;
     const sqlite3_int64 tag = sqlite3_column_int64(statement, typeColumn);
     const int storage = sqlite3_column_type(statement, valueColumn);
-    if (tag == static_cast<int>(KeyValueStore::ValueType::String) && storage == SQLITE_TEXT)
-        return Text(statement, valueColumn);
+    if (tag == static_cast<int>(KeyValueStore::ValueType::String) && storage == SQLITE_TEXT) {
+        std::string text = Text(statement, valueColumn);
+        if (text.find('\0') == std::string::npos) return text;
+    }
     if (tag == static_cast<int>(KeyValueStore::ValueType::Int) && storage == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(statement, valueColumn);
         if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
@@ -286,44 +300,76 @@ KeyValueStore::ValueType TypeOf(const StoredValue& value) {
 
 } // namespace
 
-std::optional<KeyValueStore::Value> KeyValueStore::Read(std::string_view key) {
-    if (_select == nullptr) return std::nullopt;
+std::optional<std::optional<KeyValueStore::Value>> KeyValueStore::Lookup(std::string_view key) {
+    if (const auto change = _unwritten.Changes.find(key); change != _unwritten.Changes.end()) {
+        if (!change->second) return std::nullopt;
+        return change->second;
+    }
+    if (_unwritten.DeletedAll || _select == nullptr) return std::nullopt;
     BindText(_select, 1, key);
-    std::optional<Value> value;
+    std::optional<std::optional<Value>> found;
     const int code = sqlite3_step(_select);
     if (code == SQLITE_ROW) {
-        value = Decode(_select, 0);
-        if (!value)
-            Log::Write("Key-value store entry " + std::string(key) +
-                       " has an unreadable value; using the default");
+        found = Decode(_select, 0);
+        if (!*found)
+            Log::Write("Key-value store entry " + std::string(key) + " has an unreadable value");
     } else if (code != SQLITE_DONE) {
         Log::Write("Key-value store could not read " + std::string(key) + ": " + sqlite3_errmsg(_db));
     }
     sqlite3_reset(_select);
-    return value;
+    return found;
 }
 
-void KeyValueStore::Write(std::string_view key, const Value& value) {
-    if (_upsert == nullptr) return;
-    BindText(_upsert, 1, key);
-    sqlite3_bind_int(_upsert, 2, static_cast<int>(TypeOf(value)));
-    if (const auto* text = std::get_if<std::string>(&value)) BindText(_upsert, 3, *text);
-    else if (const auto* number = std::get_if<int>(&value)) sqlite3_bind_int(_upsert, 3, *number);
-    else sqlite3_bind_double(_upsert, 3, std::get<float>(value));
-    RunKeyStatement(_upsert, key, "write");
+std::optional<KeyValueStore::Value> KeyValueStore::Read(std::string_view key) {
+    const std::optional<std::optional<Value>> found = Lookup(key);
+    return found ? *found : std::nullopt;
 }
 
-void KeyValueStore::RunKeyStatement(sqlite3_stmt* statement, std::string_view key,
-                                    const char* action) {
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Log::Write("Key-value store could not " + std::string(action) + " " + std::string(key) +
-                   ": " + sqlite3_errmsg(_db));
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+void KeyValueStore::Change(std::string_view key, std::optional<Value> value) {
+    _unwritten.Changes.insert_or_assign(std::string(key), std::move(value));
+    WriteUnwritten();
+}
+
+void KeyValueStore::WriteUnwritten() {
+    if (_upsert == nullptr || !HasUnwrittenChanges()) return;
+    bool written = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (written && _unwritten.DeletedAll) written = StepOnce(_deleteAll);
+    for (auto change = _unwritten.Changes.begin(); written && change != _unwritten.Changes.end(); ++change) {
+        const auto& [key, value] = *change;
+        if (!value) {
+            BindText(_delete, 1, key);
+            written = StepOnce(_delete);
+            continue;
+        }
+        BindText(_upsert, 1, key);
+        sqlite3_bind_int(_upsert, 2, static_cast<int>(TypeOf(*value)));
+        if (const auto* text = std::get_if<std::string>(&*value)) BindText(_upsert, 3, *text);
+        else if (const auto* number = std::get_if<int>(&*value)) sqlite3_bind_int(_upsert, 3, *number);
+        else sqlite3_bind_double(_upsert, 3, std::get<float>(*value));
+        written = StepOnce(_upsert);
+    }
+    written = written && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (written) {
+        _unwritten = {};
+        _writeFailureLogged = false;
+        return;
+    }
+    const std::string reason = sqlite3_errmsg(_db);
+    if (sqlite3_get_autocommit(_db) == 0) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (_writeFailureLogged) return;
+    _writeFailureLogged = true;
+    Log::Write("Key-value store " + _location + " could not be written (" + reason +
+               "); changes kept in memory and written with the next write that succeeds");
+}
+
+std::optional<std::string> KeyValueStore::FindString(std::string_view key) {
+    const std::optional<Value> value = Read(key);
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
-    return ValueOr(Read(key), std::string(defaultValue));
+    return FindString(key).value_or(std::string(defaultValue));
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) {
@@ -335,32 +381,52 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, std::string(value));
+    Change(key, Value(std::string(value)));
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-    Write(key, value);
+    Change(key, Value(value));
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+    Change(key, Value(value));
 }
 
 bool KeyValueStore::HasKey(std::string_view key) {
     return Read(key).has_value();
 }
 
+bool KeyValueStore::HasEntry(std::string_view key) {
+    return Lookup(key).has_value();
+}
+
+void KeyValueStore::CopyEntry(std::string_view from, std::string_view to) {
+    if (_copy == nullptr) return;
+    // A change still waiting is the entry's current value; it is copied with the next write.
+    if (const auto change = _unwritten.Changes.find(from); change != _unwritten.Changes.end()) {
+        Change(to, change->second);
+        return;
+    }
+    WriteUnwritten();
+    BindText(_copy, 1, from);
+    BindText(_copy, 2, to);
+    if (!StepOnce(_copy))
+        Log::Write("Key-value store could not copy " + std::string(from) + " to " + std::string(to) +
+                   ": " + sqlite3_errmsg(_db));
+}
+
 void KeyValueStore::DeleteKey(std::string_view key) {
-    if (_delete == nullptr) return;
-    BindText(_delete, 1, key);
-    RunKeyStatement(_delete, key, "delete");
+    Change(key, std::nullopt);
 }
 
 void KeyValueStore::DeleteAll() {
-    if (_deleteAll != nullptr) RunKeyStatement(_deleteAll, "every key", "delete");
+    _unwritten = {};
+    _unwritten.DeletedAll = true;
+    WriteUnwritten();
 }
 
 void KeyValueStore::Flush() {
+    WriteUnwritten();
     if (_db == nullptr || _location == InMemoryLocation) return;
     const QueryResult result = Query(_db, "PRAGMA wal_checkpoint(TRUNCATE)");
     if (!result.FirstCell)
@@ -370,16 +436,24 @@ void KeyValueStore::Flush() {
 }
 
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
-    std::vector<Entry> entries;
-    if (_selectAll == nullptr) return entries;
-    int code = SQLITE_OK;
-    while ((code = sqlite3_step(_selectAll)) == SQLITE_ROW) {
-        std::string key = Text(_selectAll, 0);
-        const std::optional<Value> value = Decode(_selectAll, 1);
-        if (!value) {
-            Log::Write("Key-value store entry " + key + " has an unreadable value; leaving it out");
-            continue;
+    std::map<std::string, Value, std::less<>> values;
+    if (_selectAll != nullptr && !_unwritten.DeletedAll) {
+        int code = SQLITE_OK;
+        while ((code = sqlite3_step(_selectAll)) == SQLITE_ROW) {
+            std::string key = Text(_selectAll, 0);
+            if (std::optional<Value> value = Decode(_selectAll, 1)) values.emplace(std::move(key), std::move(*value));
+            else Log::Write("Key-value store entry " + key + " has an unreadable value; leaving it out");
         }
+        if (code != SQLITE_DONE)
+            Log::Write("Key-value store could not list its entries: " + std::string(sqlite3_errmsg(_db)));
+        sqlite3_reset(_selectAll);
+    }
+    for (const auto& [key, value] : _unwritten.Changes) {
+        if (value) values.insert_or_assign(key, *value);
+        else values.erase(key);
+    }
+    std::vector<Entry> entries;
+    for (const auto& [key, value] : values) {
         std::string text = std::visit(
             [](const auto& content) {
                 using Content = std::decay_t<decltype(content)>;
@@ -387,12 +461,9 @@ std::vector<KeyValueStore::Entry> KeyValueStore::Entries() {
                 else if constexpr (std::is_same_v<Content, int>) return std::to_string(content);
                 else return ShortestFloatText(content);
             },
-            *value);
-        entries.push_back({std::move(key), TypeOf(*value), std::move(text)});
+            value);
+        entries.push_back({key, TypeOf(value), std::move(text)});
     }
-    if (code != SQLITE_DONE)
-        Log::Write("Key-value store could not list its entries: " + std::string(sqlite3_errmsg(_db)));
-    sqlite3_reset(_selectAll);
     return entries;
 }
 

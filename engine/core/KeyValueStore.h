@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +33,10 @@ public:
 
     // An in-memory store, gone with the process.
     KeyValueStore();
-    // Opens or creates the database at path. A file that cannot be used is moved aside and a
-    // fresh one started; if even that fails the store lives in memory. Both are logged.
+    // Opens or creates the database at path. Only a file that fails SQLite's integrity check is
+    // moved aside and a fresh one started. Any other failure (a full disk, a permission, a lock,
+    // a table of another shape) leaves the file alone: this run keeps its settings in memory and
+    // the next start tries the file again. Each is logged in one line.
     explicit KeyValueStore(const std::filesystem::path& path);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -46,16 +50,29 @@ public:
     // a fresh one in memory.
     static void Reset();
 
+    // A string holding a NUL is unreadable like a value of an unknown kind: not shortened.
     std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    // The stored string, or nothing when the key holds no readable string.
+    std::optional<std::string> FindString(std::string_view key);
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    // A readable value of any type.
     bool HasKey(std::string_view key);
+    // An entry at all, also one whose value cannot be read.
+    bool HasEntry(std::string_view key);
+    // Copies the entry of from to the key to exactly as stored, readable or not.
+    void CopyEntry(std::string_view from, std::string_view to);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Writes what failed to be written before, then checkpoints the journal into the file.
     void Flush();
+
+    // A change that could not reach the file (a full disk) is kept here and written with the
+    // next write that succeeds; the first failure is logged, later ones are not.
+    bool HasUnwrittenChanges() const { return _unwritten.DeletedAll || !_unwritten.Changes.empty(); }
 
     // Every entry in key order (byte order of the keys).
     std::vector<Entry> Entries();
@@ -65,15 +82,24 @@ private:
 
     struct OpenFailure {
         std::string Reason;
-        bool LeaveInPlace = false; // locked or write-protected: the file itself may be fine
+        bool Corrupt = false; // failed the integrity check: the only case that moves the file
+    };
+
+    // Changes waiting for a write that succeeds; a null value is a deletion.
+    struct Unwritten {
+        std::map<std::string, std::optional<Value>, std::less<>> Changes;
+        bool DeletedAll = false;
     };
 
     std::optional<OpenFailure> OpenDatabase(const std::string& location);
     void OpenInMemory();
     void Close();
+    // Nothing for a missing key; a null value for an entry that cannot be read.
+    std::optional<std::optional<Value>> Lookup(std::string_view key);
     std::optional<Value> Read(std::string_view key);
-    void Write(std::string_view key, const Value& value);
-    void RunKeyStatement(sqlite3_stmt* statement, std::string_view key, const char* action);
+    void Change(std::string_view key, std::optional<Value> value);
+    // Writes every unwritten change in one transaction; on failure keeps them and logs once.
+    void WriteUnwritten();
 
     sqlite3* _db = nullptr;
     sqlite3_stmt* _select = nullptr;
@@ -81,7 +107,10 @@ private:
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
     sqlite3_stmt* _selectAll = nullptr;
+    sqlite3_stmt* _copy = nullptr;
     std::string _location;
+    Unwritten _unwritten;
+    bool _writeFailureLogged = false;
 };
 
 } // namespace engine

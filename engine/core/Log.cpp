@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -9,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MaxKeptLines = 1000;
+// Lines quote stored texts, file names and driver input; a few hundred bytes say what happened.
+constexpr std::size_t MaxLineBytes = 400;
 
 // Audio and platform callbacks may log from their own threads.
 struct LogState {
@@ -23,8 +26,15 @@ LogState& State() {
     return *state;
 }
 
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 std::string OneLine(std::string_view line) {
-    std::string text(line);
+    std::size_t kept = std::min(line.size(), MaxLineBytes);
+    while (kept > 0 && kept < line.size() && IsUtf8Continuation(line[kept])) --kept;
+    std::string text(line.substr(0, kept));
+    if (kept < line.size()) text += "... (" + std::to_string(line.size() - kept) + " more bytes)";
     for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) c = ' ';

@@ -75,8 +75,11 @@ TEST_F(GameScoresJsonTest, WritesSinglePrecisionInItsShortestForm) {
         const std::string text = GameScoresJson::Write(record);
         EXPECT_NE(text.find(std::string("{\"TimeCRunning\":") + c.Text + ","), std::string::npos) << text;
 
+        // A countdown outside 0 to 15 s is no game's: the reader drops it (tested below).
+        if (c.Value < 0.0f || c.Value > 15.0f) continue;
         GameScores back;
         ASSERT_EQ(Read(text, back), Result::Record) << text;
+        ASSERT_TRUE(back.HasGamePlaySave()) << text;
         EXPECT_EQ(back.GamePlaySave()->TimeCRunning, c.Value) << c.Text;
     }
 }
@@ -268,6 +271,52 @@ TEST_F(GameScoresJsonTest, MemberOfTheWrongTypeIsUnreadableAndChangesNothing) {
         EXPECT_EQ(record.BestScore(), 0) << text;
         EXPECT_EQ(heard.CorrectChanges, 0) << text;
     }
+}
+
+TEST_F(GameScoresJsonTest, APlayRecordNoGameCanProduceIsDroppedWithOneLineAndTheRestKept) {
+    const char* impossible[] = {
+        R"({"NumberItemInRow":0})",       R"({"NumberItemInRow":-1})",      R"({"NumberItemInRow":8})",
+        R"({"NumberItemInRow":200})",     R"({"NumberItemInRow":46341})",   R"({"NumberItemInRow":3,"TotalItem":10})",
+        R"({"NumberItemInRow":5,"TotalItem":9})", R"({"Correct":-1})",      R"({"Correct":1000000000})",
+        R"({"Incorrect":-1})",            R"({"Incorrect":3})",             R"({"TimeCRunning":-0.5})",
+        R"({"TimeCRunning":3e38})",       R"({"TimeCRunning":15.5})",
+    };
+    for (const char* play : impossible) {
+        GameScores record;
+        engine::Log::TakeNew();
+        const std::string text = std::string(R"({"GamePlaySave":)") + play + R"(,"BestScore":12,"IsMusic":false})";
+        EXPECT_EQ(Read(text, record), Result::Record) << text;
+        EXPECT_FALSE(record.HasGamePlaySave()) << text;
+        EXPECT_EQ(record.BestScore(), 12) << text;
+        EXPECT_FALSE(record.IsMusic()) << text;
+        const auto lines = engine::Log::TakeNew();
+        ASSERT_EQ(lines.size(), 1u) << text;
+        EXPECT_EQ(lines[0].rfind("GameSave play record dropped: ", 0), 0u) << lines[0];
+    }
+}
+
+TEST_F(GameScoresJsonTest, EveryPlayRecordAGameCanSaveIsKept) {
+    const char* possible[] = {
+        R"({"TimeCRunning":15.0,"NumberItemInRow":3,"TotalItem":0,"Correct":0,"Incorrect":0})",
+        R"({"TimeCRunning":0.0,"NumberItemInRow":3,"TotalItem":9,"Correct":1000000,"Incorrect":2})",
+        R"({"TimeCRunning":7.25,"NumberItemInRow":7,"TotalItem":36,"Correct":40,"Incorrect":1})",
+        R"({"TimeCRunning":7.25,"NumberItemInRow":7,"TotalItem":49,"Correct":41,"Incorrect":1})",
+    };
+    for (const char* play : possible) {
+        GameScores record;
+        EXPECT_EQ(Read(std::string(R"({"GamePlaySave":)") + play + "}", record), Result::Record);
+        EXPECT_TRUE(record.HasGamePlaySave()) << play;
+    }
+    EXPECT_TRUE(engine::Log::TakeNew().empty());
+}
+
+TEST_F(GameScoresJsonTest, ANegativeBestScoreIsDroppedWithOneLineAndTheRestKept) {
+    GameScores record;
+    engine::Log::TakeNew();
+    EXPECT_EQ(Read(R"({"BestScore":-5,"IsSound":false})", record), Result::Record);
+    EXPECT_EQ(record.BestScore(), 0);
+    EXPECT_FALSE(record.IsSound());
+    EXPECT_EQ(engine::Log::TakeNew(), std::vector<std::string>{"GameSave best score dropped: -5 is below 0"});
 }
 
 } // namespace

@@ -94,10 +94,11 @@ protected:
     void Restart() {
         StaticHubs::Reset();
         UITemplate::DateTime::SetNowSource([] { return SaveTime; });
-        engine::KeyValueStore::Open(_folder / "prefs.sqlite3");
+        engine::KeyValueStore::Open(StorePath());
     }
 
     static engine::KeyValueStore& Store() { return engine::KeyValueStore::Current(); }
+    std::filesystem::path StorePath() const { return _folder / "prefs.sqlite3"; }
 
 private:
     ZoneForTest _zone{"IST-5:30"};

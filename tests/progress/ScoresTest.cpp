@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <string>
 
 #include "tests/progress/RecordFixture.h"
@@ -94,6 +95,45 @@ TEST_F(ScoresTest, UnreadableStoredTextIsKeptAsideBeforeTheNextSave) {
     EXPECT_EQ(Store().GetString("GameSave.unreadable"), broken);
     EXPECT_NE(Store().GetString("GameSave").find("\"BestScore\":0"), std::string::npos);
     EXPECT_TRUE(engine::Log::TakeNew().empty());
+}
+
+// The stored row as SQLite holds it: its storage class and its bytes in hex.
+std::string RawEntry(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT typeof(value) || ' ' || hex(value) FROM entries WHERE key = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+    std::string row;
+    if (sqlite3_step(statement) == SQLITE_ROW) row = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return row;
+}
+
+TEST_F(ScoresTest, AStoredValueThatIsNoReadableTextIsKeptAsideAsItIs) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"blob", "INSERT OR REPLACE INTO entries VALUES ('GameSave', 0, x'7B7D')"},
+        {"text with a NUL", "INSERT OR REPLACE INTO entries VALUES ('GameSave', 0, CAST(x'7B7D0041' AS TEXT))"},
+        {"number", "INSERT OR REPLACE INTO entries VALUES ('GameSave', 1, 12)"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        sqlite3* db = nullptr;
+        sqlite3_open(StorePath().c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string stored = RawEntry(StorePath(), "GameSave");
+        Restart();
+
+        ExpectStoredDefaults(Scores::Instance());
+        const auto lines = engine::Log::TakeNew();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "Unreadable GameSave kept as GameSave.unreadable: not a readable text");
+        Scores::Save();
+        EXPECT_EQ(RawEntry(StorePath(), "GameSave.unreadable"), stored);
+        EXPECT_TRUE(Scores::StringToData(Store().GetString("GameSave")));
+    }
 }
 
 TEST_F(ScoresTest, StoredNullIsNoRecordButNothingToKeep) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,14 +175,27 @@ void CreateTableWithWrongColumns(const fs::path& file) {
     sqlite3_close(db);
 }
 
-TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreStarted) {
+// A store of many entries whose table pages are then overwritten: a database whose pages no
+// longer hold together, as SQLite's integrity check reports it.
+void DamagePages(const fs::path& file) {
+    {
+        KeyValueStore store(file);
+        for (int i = 0; i < 400; ++i) store.SetString("key " + std::to_string(i), std::string(200, 'v'));
+        store.Flush();
+    }
+    std::string bytes = ReadBytes(file);
+    for (std::size_t i = 4096; i < bytes.size(); i += 997) bytes[i] = '\xff';
+    WriteBytes(file, bytes);
+}
+
+TEST_F(KeyValueStoreTest, OnlyAFileThatFailsTheIntegrityCheckIsMovedAsideUntouched) {
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
-        {"garbage bytes",
+        {"not a database",
          [](const fs::path& file) {
              WriteBytes(file, std::string(4096, '\x5a') + "not a database");
              WriteBytes(file.string() + "-wal", "stale journal");
          }},
-        {"wrong table shape", CreateTableWithWrongColumns},
+        {"damaged pages", DamagePages},
     };
     for (const auto& [name, spoil] : cases) {
         SCOPED_TRACE(name);
@@ -189,7 +203,6 @@ TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreStarted
         fs::create_directories(_folder);
         spoil(StorePath());
         const std::string original = ReadBytes(StorePath());
-        const bool hadJournal = fs::exists(StorePath().string() + "-wal");
         const std::string journal = ReadBytes(StorePath().string() + "-wal");
         Log::Clear();
 
@@ -200,7 +213,6 @@ TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreStarted
         const fs::path aside = MovedAsideDatabase(_folder);
         ASSERT_FALSE(aside.empty());
         EXPECT_TRUE(ReadBytes(aside) == original);
-        EXPECT_EQ(fs::exists(aside.string() + "-wal"), hadJournal);
         EXPECT_TRUE(ReadBytes(aside.string() + "-wal") == journal);
 
         const std::vector<std::string> lines = Log::TakeNew();
@@ -209,6 +221,122 @@ TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideUntouchedAndAFreshStoreStarted
         EXPECT_NE(lines[0].find(aside.string()), std::string::npos);
         EXPECT_EQ(KeyValueStore(StorePath()).GetInt("fresh"), 1);
     }
+}
+
+// Runs check in a child process (for limits and identities that must not touch the test
+// process) and returns whether it passed.
+bool InChild(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) _exit(check() ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The process may write no byte beyond limit in any file, as on a full disk.
+void LimitFileSize(rlim_t limit) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit size{};
+    getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &size);
+}
+
+// Root reads a file of mode 000 anyway: the check then runs as nobody.
+bool WithoutFileAccess(const fs::path& file, const std::function<bool()>& check) {
+    fs::permissions(file, fs::perms::none);
+    const bool passed = InChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return false;
+        return check();
+    });
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    return passed;
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeUsedNowIsLeftAloneAndReadAtTheNextStart) {
+    struct Case {
+        const char* Name;
+        std::function<bool(const std::function<bool()>&)> Obstruct;
+    };
+    const Case cases[] = {
+        {"full disk", [](const std::function<bool()>& check) {
+             return InChild([&] {
+                 LimitFileSize(0);
+                 return check();
+             });
+         }},
+        {"no permission", [this](const std::function<bool()>& check) { return WithoutFileAccess(StorePath(), check); }},
+    };
+    for (const Case& obstruction : cases) {
+        SCOPED_TRACE(obstruction.Name);
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        fs::permissions(_folder, fs::perms::all);
+        {
+            KeyValueStore store(StorePath());
+            store.SetString("GameSave", "the record");
+        }
+        const std::string original = ReadBytes(StorePath());
+        EXPECT_TRUE(obstruction.Obstruct([this] {
+            Log::Clear();
+            KeyValueStore store(StorePath());
+            store.SetString("this run", "kept in memory");
+            return store.GetString("this run") == "kept in memory" && store.GetString("GameSave").empty() &&
+                   Log::TakeNew().size() == 1;
+        }));
+        EXPECT_TRUE(ReadBytes(StorePath()) == original);
+        EXPECT_TRUE(MovedAsideDatabase(_folder).empty());
+        EXPECT_EQ(KeyValueStore(StorePath()).GetString("GameSave"), "the record");
+    }
+}
+
+TEST_F(KeyValueStoreTest, ATableOfAnotherShapeIsLeftAlone) {
+    fs::create_directories(_folder);
+    CreateTableWithWrongColumns(StorePath());
+    const std::string original = ReadBytes(StorePath());
+    KeyValueStore store(StorePath());
+    store.SetInt("this run", 3);
+    EXPECT_EQ(store.GetInt("this run"), 3);
+    EXPECT_EQ(Log::TakeNew().size(), 1u);
+    EXPECT_TRUE(ReadBytes(StorePath()) == original);
+    EXPECT_TRUE(MovedAsideDatabase(_folder).empty());
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatFailsIsLoggedOnceKeptAndWrittenByTheNextWriteThatSucceeds) {
+    fs::create_directories(_folder);
+    EXPECT_TRUE(InChild([this] {
+        KeyValueStore store(StorePath());
+        store.SetString("GameSave", "before");
+        LimitFileSize(64 * 1024);
+        store.SetString("GameSave", std::string(1 << 20, 'r'));
+        store.SetString("Language", "de");
+        store.DeleteKey("missing");
+        const bool keptInMemory = store.GetString("GameSave").size() == (1u << 20) &&
+                                  store.GetString("Language") == "de" && store.HasUnwrittenChanges();
+        const bool loggedOnce = Log::TakeNew().size() == 1;
+        LimitFileSize(RLIM_INFINITY);
+        store.SetInt("after", 1);
+        return keptInMemory && loggedOnce && !store.HasUnwrittenChanges() && Log::TakeNew().empty();
+    }));
+    KeyValueStore reopened(StorePath());
+    EXPECT_EQ(reopened.GetString("GameSave").size(), 1u << 20);
+    EXPECT_EQ(reopened.GetString("Language"), "de");
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+}
+
+TEST_F(KeyValueStoreTest, ATextWithANulIsUnreadableAndCopiedAsStored) {
+    fs::create_directories(_folder);
+    {
+        KeyValueStore store(StorePath());
+        store.SetString("GameSave", std::string("{\"BestScore\":3}\0tail", 20));
+    }
+    KeyValueStore store(StorePath());
+    EXPECT_FALSE(store.HasKey("GameSave"));
+    EXPECT_TRUE(store.HasEntry("GameSave"));
+    EXPECT_EQ(store.GetString("GameSave", "none"), "none");
+    store.CopyEntry("GameSave", "GameSave.unreadable");
+    EXPECT_TRUE(store.HasEntry("GameSave.unreadable"));
+    EXPECT_FALSE(store.HasEntry("absent"));
 }
 
 TEST_F(KeyValueStoreTest, UnwritableFolderFallsBackToMemory) {

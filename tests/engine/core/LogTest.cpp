@@ -36,5 +36,16 @@ TEST_F(LogTest, ALineWithBreaksStaysOneLine) {
     EXPECT_EQ(Log::TakeNew(), (std::vector<std::string>{"path a b  c"}));
 }
 
+TEST_F(LogTest, ALongLineIsCutAtACharacterBoundaryAndSaysHowMuchWasLeftOut) {
+    // 399 bytes with the prefix, then a two-byte letter that would straddle the cut.
+    const std::string text = std::string(391, 'a') + "\xC3\xA9" + std::string(50'000'000, 'b');
+    Log::Write("stored: " + text);
+    const std::vector<std::string> lines = Log::TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(lines[0].size(), 450u);
+    EXPECT_EQ(lines[0].find('\xC3'), std::string::npos);
+    EXPECT_TRUE(lines[0].ends_with("... (" + std::to_string(8 + text.size() - 399) + " more bytes)"));
+}
+
 } // namespace
 } // namespace engine
