@@ -207,7 +207,8 @@ TEST_F(ProgressScenarioTest, TheRewardFollowsTheLevelAndThePack) {
             EXPECT_FALSE(Active(game, Clear + "Bonus")) << c.Name;
             EXPECT_EQ(state["Coin"], 50) << c.Name;
             EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", Clear + "BurstAnchor/Burst"}})["activeInHierarchy"], false) << c.Name;
-            for (const auto& event : game.Ok({{"cmd", "audio"}})["events"]) EXPECT_NE(event["clip"], "rank_up") << c.Name;
+            const Json audio = game.Ok({{"cmd", "audio"}})["events"];
+            for (const auto& event : audio) EXPECT_NE(event["clip"], "rank_up") << c.Name;
         }
     }
 }
