@@ -9,11 +9,14 @@ namespace engine {
 
 void LayoutRebuilder::ForceRebuild(SceneObject& root) {
     if (!root.ActiveInHierarchy()) return;
-    for (ContentSizeFitter* fitter : root.GetComponents<ContentSizeFitter>()) {
-        if (fitter->IsActiveAndEnabled()) fitter->Fit();
+    // Walked in place rather than collected: the pass runs every frame and should not allocate.
+    for (const auto& component : root.Components()) {
+        auto* fitter = dynamic_cast<ContentSizeFitter*>(component.get());
+        if (fitter && !fitter->IsDestroyed() && fitter->IsActiveAndEnabled()) fitter->Fit();
     }
-    for (LayoutGroup* group : root.GetComponents<LayoutGroup>()) {
-        if (group->IsActiveAndEnabled()) group->ApplyLayout();
+    for (const auto& component : root.Components()) {
+        auto* group = dynamic_cast<LayoutGroup*>(component.get());
+        if (group && !group->IsDestroyed() && group->IsActiveAndEnabled()) group->ApplyLayout();
     }
     for (SceneObject* child : root.Children()) ForceRebuild(*child);
 }
