@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
 #include "localisation/MultiLanguageText.h"
+#include "progress/GameHistory.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "services/SocialFunctions.h"
@@ -30,6 +31,10 @@ void EndGameManager::OnEnable() {
     auto& record = Scores::Instance();
     // Shown without a finished game (never by the game itself): there is nothing to count.
     const int score = record.GamePlaySave() ? record.GamePlaySave()->Correct() : 0;
+    if (const QuandleGamePlaySave* play = record.GamePlaySave()) {
+        UITemplate::GameHistory::Record({UITemplate::DateTime::Now(), UITemplate::GameHistory::EndlessMode, play->Correct(),
+                                         play->Incorrect(), play->NumberItemInRow});
+    }
     ShowCircles(score);
     record.ClearSave();
     Scores::Save();

@@ -1,3 +1,4 @@
+#include "app/scene/HistoryBlock.h"
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
 #include "app/scene/ScrollList.h"
@@ -54,6 +55,7 @@ void BuildStatisticsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
     layout->SetSpacing(36);
     layout->SetChildAlignment(engine::Alignment::UpperCenter);
     layout->SetChildForceExpandHeight(false);
+    BuildHistoryBlock(content);
     auto* manager = panel->AddComponent<UITemplate::StatisticManager>();
     manager->_statistics = content;
     manager->_statisticTemplate = BuildStatisticRow;

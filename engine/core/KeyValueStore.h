@@ -77,6 +77,9 @@ public:
     // Every entry in key order (byte order of the keys).
     std::vector<Entry> Entries();
 
+    // The open database, for tables of the game's own beside the entries; valid until Open.
+    sqlite3* Connection() const { return _db; }
+
 private:
     using Value = std::variant<std::string, int, float>;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "progress/GameHistory.h"
 #include "tests/e2e/GameProcess.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST_F(PracticeScenarioTest, UntimedNeverEndsAndLeavesTheBestScoreAndTheStoredGa
     EXPECT_EQ(StoredPlay(game), endless);
     EXPECT_EQ(game.State()["BestScore"], 1);
     EXPECT_TRUE(Shown(game, "Canvas/HomePanel/StartButtons/Continue"));
+    EXPECT_TRUE(UITemplate::GameHistory::Latest(10).empty()) << "a practice is no finished game";
     for (const auto& line : game.Ok({{"cmd", "log"}})["lines"])
         EXPECT_EQ(line.get<std::string>().find("report score"), std::string::npos) << line;
 
