@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the game and runs the test suite: tools/test.sh [--sanitize]
+# Builds the game and runs the test suite: tools/test.sh [--sanitize] [more cmake options...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh"
@@ -9,7 +9,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-sanitize"
   opts=(-DCMAKE_BUILD_TYPE=Debug -DTORSIGRID_SANITIZE=ON)
   export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1"
+  shift
 fi
+opts+=("$@")
 "$root/tools/build.sh" "$dir" "${opts[@]}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$dir" && ctest --output-on-failure -j "$(nproc)"

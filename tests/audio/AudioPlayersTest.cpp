@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Types, SoundClipLookupTest,
                                            LookupCase{"TwiceTheFirstWins", SoundType::Money, "money"},
                                            LookupCase{"MissingPlaysTheDefault", SoundType::RankUp, "default"},
                                            LookupCase{"AnEmptyEntryStillWins", SoundType::Wheel, nullptr}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AudioPlayersTest, OneShotsOverlapAndASecondLoopReplacesTheFirst) {
     Build();

@@ -67,7 +67,7 @@ TEST_P(MyToggleTest, ReEnablingCatchesUpWithAChangeItMissed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartingState, MyToggleTest, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
+                         [](const auto& test) { return std::string(test.param ? "On" : "Off"); });
 
 } // namespace
 } // namespace UITemplate

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"SetMute", [](auto) { SoundManager::SetMute(true); }, "Mute(true)"},
         RequestCase{"OnToggleMusic", [](auto) { SoundManager::OnToggleMusic(false); }, "ToggleMusic(false)"},
         RequestCase{"OnToggleEffects", [](auto) { SoundManager::OnToggleEffects(true); }, "ToggleEffects(true)"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(SoundManagerTest, ListenersRunInTheOrderTheyJoinedAndLeaveOneAtATime) {
     Listen(SoundManager::MuteAction, "First");

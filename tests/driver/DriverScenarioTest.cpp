@@ -32,8 +32,8 @@ TEST_P(DriverScenarioTest, AnswersAsTheScriptExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DriverScenarioTest, ::testing::ValuesIn(Scenarios()),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -111,8 +111,8 @@ TEST_P(LanguageScenarioTest, EveryTextOnTheMainScreensFitsItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(Twelve, LanguageScenarioTest,
                          ::testing::Values("en", "ru", "de", "fr", "es", "pt", "ja", "ko", "zh-cn", "zh-tw", "vi", "id"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              std::erase(name, '-');
                              return name;
                          });

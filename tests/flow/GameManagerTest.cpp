@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"RateReturnsToEndGame", {S::Home, S::GamePlay, S::EndGame, S::Rate, Back}, S::EndGame, {S::None}},
         StackCase{"RankReturnsToLevelClear", {S::Home, S::GamePlay, S::LevelClear, S::Rank, Back, Back}, S::Home, {S::None}},
         StackCase{"LeaderBoards", {S::Home, S::LeaderBoards, S::LeaderBoard, Back, Back}, S::Home, {S::None}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(GameManagerTest, IntermediateStacksOfTheSequences) {
     Apply({S::Home, S::Packages, S::Levels, S::GamePlay});
@@ -189,6 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"Restart", &UITemplate::GameEvents::RestartAction, {"Restart"}},
                       ActionCase{"Skip", &UITemplate::GameEvents::SkipAction, {"Skip"}},
                       ActionCase{"Hint", &UITemplate::GameEvents::HintAction, {"Hint"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 } // namespace

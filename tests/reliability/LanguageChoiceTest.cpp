@@ -47,6 +47,6 @@ TEST_P(LanguageChoiceTest, TheLanguageChosenLastWinsAtTheNextStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuitOrKill, LanguageChoiceTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Killed" : "Quit"; });
+                         [](const auto& test) { return test.param ? "Killed" : "Quit"; });
 
 } // namespace

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "https://fb.example/grid.page"},
         LinkCase{"TwitterLink", &AppInfo::TwitterLink, "https://twitter.com/[YOUR_TWITTER_PAGE_NAME]",
                  "https://tw.example/grid_app"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AppInfoTest, AFileThatIsSilentKeepsTheTemplateDefaults) {
     const AppInfo info = AppInfo::FromJson(R"({"ShortAppName": "Grid"})");
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "AppInfo: AppStoreWebHost is not a host name; keeping the default"},
         MalformedCase{"BoardsNotAList", R"({"LeaderBoards": {}})",
                       "AppInfo: LeaderBoards is not a list; keeping the default"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AppInfoTest, ReadsTheLeaderboardTableLeavingOutMalformedEntries) {
     const AppInfo info = AppInfo::FromJson(R"({"NumCoinForSkipGame": -4, "LeaderBoards": [

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The middle key's slope runs from neighbour to neighbour: 3 over 2 s.
                       CurveSample{"SmoothInnerTangent", Rise, 1.5f, 0.5f * 1 + 0.5f * 3 + 0.125f * 1.5f},
                       CurveSample{"EmptyIsZero", AnimationCurve{}, 1.0f, 0.0f}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(AnimationCurveSmoothTest, PeakDoesNotOvershoot) {
     const AnimationCurve bounce = AnimationCurve::Smooth({{0, 0}, {1, 1.2f}, {2, 1}});

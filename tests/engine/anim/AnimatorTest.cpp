@@ -104,7 +104,7 @@ TEST_P(AnimatorActivationTest, TriggerOnAPanelActivatedThisFrameWritesTheFirstFr
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AnimatorActivationTest, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "TriggerFirst" : "ActivateFirst"); });
+                         [](const auto& test) { return std::string(test.param ? "TriggerFirst" : "ActivateFirst"); });
 
 TEST_F(AnimatorTest, ExitTransitionFollowsOnceTheClipHasPlayedThrough) {
     auto controller = std::make_shared<AnimatorController>();
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AnimatorEventTest,
                                            EventCase{"OnceAtTheEnd", false, 1.0f, true, 8, 1},
                                            EventCase{"LoopThreePasses", true, 0.5f, true, 24, 3},
                                            EventCase{"LoopAtStartEveryPass", true, 0.0f, false, 23, 3}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AnimatorTest, EventCanSetTheTriggerThatLeavesItsState) {
     auto clip = ScaleClip("Show", 1.0f);

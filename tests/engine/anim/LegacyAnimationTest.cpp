@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LegacyAnimationTest,
                          ::testing::Values(WrapCase{"Once", WrapMode::Once, false, 1.0f, false},
                                            WrapCase{"Loop", WrapMode::Loop, true, 0.5f, true},
                                            WrapCase{"ClampForever", WrapMode::ClampForever, true, 1.0f, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 using LegacyAnimationPlayTest = AnimScene;
 

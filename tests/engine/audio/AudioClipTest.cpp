@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{"NotRiff", {'O', 'g', 'g', 'S', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, 0.0f},
                       DurationCase{"NoDataChunk", Truncated(WavBytes(1000, 1, 0), 8), 0.0f},
                       DurationCase{"Empty", {}, 0.0f}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(AudioClipTest, ZeroByteRateIsNoData) {
     std::vector<std::uint8_t> bytes = WavBytes(1000, 1, 100);
