@@ -3,6 +3,7 @@
 #include "app/AudioCommands.h"
 #include "app/EngineCommands.h"
 #include "app/FlowCommands.h"
+#include "app/HomeCommands.h"
 #include "app/LinkCommands.h"
 #include "app/PuzzleCommands.h"
 #include "app/RenderCommands.h"
@@ -10,6 +11,7 @@
 void RegisterAllCommands(Driver& driver, engine::platform::Backend* backend) {
     RegisterEngineCommands(driver);
     RegisterFlowCommands(driver);
+    RegisterHomeCommands(driver);
     RegisterAudioCommands(driver);
     RegisterPuzzleCommands(driver);
     RegisterLinkCommands(driver);

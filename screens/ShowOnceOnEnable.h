@@ -20,6 +20,8 @@ public:
     engine::Template _template;
     engine::Ref<engine::SceneObject> _parent;
     std::function<bool()> _condition;
+    // Real seconds to wait after enabling, so that an entrance can play first.
+    float _delaySeconds = 0.0f;
 
 protected:
     void OnEnable() override;
@@ -27,6 +29,7 @@ protected:
 
 private:
     bool _pending = false;
+    float _waited = 0.0f;
 };
 
 } // namespace UITemplate

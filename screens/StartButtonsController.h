@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
 namespace UITemplate {
 
 // The home screen's continue and new-game buttons: they tell the puzzle whether to continue the
-// stored game, and continue is offered only when one is stored.
+// stored game, continue is offered only when one is stored, and they appear one after another.
 class StartButtonsController : public engine::Component {
 public:
     engine::SceneObject* _continueButton = nullptr;
@@ -14,15 +16,20 @@ public:
     engine::Color _greenColor;
     engine::Color _grayColor;
 
+    // "hide" on every active animator of the buttons at once.
     void HideButton();
+    // Decides which buttons are offered and in which colours, then reveals them.
     void PlayAnimation();
+    void ShowButton() { ShowButtons("show"); }
+    // Sets the trigger on each active animator of the buttons in turn, 0.2 s of real time apart.
+    void ShowButtons(const std::string& animation);
 
 protected:
     void OnCreate() override;
-    void OnEnable() override { PlayAnimation(); }
 
 private:
     static void Recolour(engine::SceneObject* button, engine::Color color);
+    engine::Sequence Reveal(std::string animation);
 };
 
 } // namespace UITemplate

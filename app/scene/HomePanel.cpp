@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/scene/FirstRunKeys.h"
+#include "app/scene/HomeIntroduction.h"
 #include "app/scene/HowToPlayPopup.h"
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
@@ -44,6 +45,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     firstVisit->_storeKey = FirstRunKeys::HowToPlayShown;
     firstVisit->_template = howToPlay;
     firstVisit->_parent = canvas;
+    firstVisit->_delaySeconds = HomeIntroductionSeconds;
     // A player with a game behind them (an older version kept no flag) needs no introduction.
     firstVisit->_condition = [] {
         const UITemplate::GameScores& record = UITemplate::Scores::Instance();
@@ -69,7 +71,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
 
     auto* logo = UiKit::Place(panel, "Logo", {0.5f, 0.5f}, {600, 600}, {0, 500});
-    UiKit::AddImage(logo, "logo", engine::Color::White)->SetRaycastTarget(false);
+    UiKit::AddImage(logo, "logo", engine::Color::White);
     auto* title = UiKit::Place(panel, "Title", {0.5f, 0.5f}, {900, 170}, {0, 110});
     UiKit::AddValueLabel(title, "Torsigrid", 140, Palette::Text, true);
 
@@ -96,6 +98,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     start->_newGameButton = newGame;
     start->_greenColor = Palette::Accent;
     start->_grayColor = Palette::Secondary;
+    BuildHomeIntroduction(panel, logo, *start);
 
     const struct {
         const char* Name;

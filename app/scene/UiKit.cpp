@@ -1,5 +1,6 @@
 #include "app/scene/UiKit.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/scene/Palette.h"
@@ -27,9 +28,10 @@ using engine::AnimationClip;
 using engine::AnimationCurve;
 using engine::Keyframe;
 
+// Fades and scales over `length` seconds, then holds for `hold` seconds more.
 std::shared_ptr<AnimationClip> FadeClip(const char* name, float length, float alphaFrom, float alphaTo,
-                                        float scaleFrom, float scaleTo) {
-    auto clip = std::make_shared<AnimationClip>(name, length);
+                                        float scaleFrom, float scaleTo, float hold = 0.0f) {
+    auto clip = std::make_shared<AnimationClip>(name, length + hold);
     clip->AddCurve("", AnimatedProperty::CanvasGroupAlpha,
                    AnimationCurve::Smooth({Keyframe{0, alphaFrom}, Keyframe{length, alphaTo}}));
     clip->AddCurve("", AnimatedProperty::LocalScale,
@@ -37,32 +39,38 @@ std::shared_ptr<AnimationClip> FadeClip(const char* name, float length, float al
     return clip;
 }
 
-// The panels' show and hide; with scaling false, the cross-fade of reduced motion.
-std::shared_ptr<const engine::AnimatorController> MakePanelController(bool scaling) {
+// One controller of each kind serves every panel: clips keep no per-object state.
+std::shared_ptr<const engine::AnimatorController> PanelController() {
+    static const auto controller = MakePanelController(MakePanelClips());
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> CrossFadePanelController() {
+    static const auto controller = MakePanelController(MakePanelClips(0.6f, false));
+    return controller;
+}
+
+} // namespace
+
+PanelClips MakePanelClips(float firstShowSeconds, bool scaling) {
+    constexpr float FadeIn = 0.6f;
     const auto scale = [scaling](float value) { return scaling ? value : 1.0f; };
+    return {FadeClip("show", 0.25f, 0, 1, scale(0.94f), 1),
+            FadeClip("firstShow", FadeIn, 0, 1, scale(0.85f), 1, std::max(firstShowSeconds - FadeIn, 0.0f)),
+            FadeClip("hide", 0.18f, 1, 0, 1, scale(1.04f))};
+}
+
+std::shared_ptr<const engine::AnimatorController> MakePanelController(const PanelClips& clips) {
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddState({"Idle"});
-    c->AddState({"show", FadeClip("show", 0.25f, 0, 1, scale(0.94f), 1)});
-    c->AddState({"firstShow", FadeClip("firstShow", 0.6f, 0, 1, scale(0.85f), 1)});
-    c->AddState({"hide", FadeClip("hide", 0.18f, 1, 0, 1, scale(1.04f))});
+    c->AddState({"show", clips.Show});
+    c->AddState({"firstShow", clips.FirstShow});
+    c->AddState({"hide", clips.Hide});
     c->AddAnyStateTransition("show", "show");
     c->AddAnyStateTransition("firstShow", "firstShow");
     c->AddAnyStateTransition("hide", "hide");
     return c;
 }
-
-// One controller of each kind serves every panel: clips keep no per-object state.
-std::shared_ptr<const engine::AnimatorController> PanelController() {
-    static const auto controller = MakePanelController(true);
-    return controller;
-}
-
-std::shared_ptr<const engine::AnimatorController> CrossFadePanelController() {
-    static const auto controller = MakePanelController(false);
-    return controller;
-}
-
-} // namespace
 
 engine::SceneObject* Place(engine::SceneObject* parent, const std::string& name, engine::Vector2 anchor,
                            engine::Vector2 size, engine::Vector2 position) {

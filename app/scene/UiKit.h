@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -50,6 +53,18 @@ enum class Backdrop {
     Opaque, // the background picture: nothing beneath shows
     Shade,  // a dark veil: the screen beneath stays in sight (a prompt over it)
 };
+
+// A panel's "show", "firstShow" and "hide" clips; a screen may add events to its own set. The
+// first showing fades in as the others do and may last longer; without scaling they are the
+// cross-fades of reduced motion.
+struct PanelClips {
+    std::shared_ptr<engine::AnimationClip> Show;
+    std::shared_ptr<engine::AnimationClip> FirstShow;
+    std::shared_ptr<engine::AnimationClip> Hide;
+};
+PanelClips MakePanelClips(float firstShowSeconds = 0.6f, bool scaling = true);
+// Starts idle; each trigger plays its clip from any state.
+std::shared_ptr<const engine::AnimatorController> MakePanelController(const PanelClips& clips);
 
 // A screen: fills the canvas over its backdrop (its first child), fades and scales in on "show"
 // and out on "hide" (and plays a longer entrance on "firstShow"), starting switched off.

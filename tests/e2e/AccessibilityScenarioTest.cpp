@@ -12,7 +12,7 @@ constexpr const char* Switches[] = {"Shapes", "Contrast", "Motion"};
 constexpr const char* Keys[] = {"ShapesOnCells", "HighContrast", "ReducedMotion"};
 
 void OpenAccessibility(GameProcess& game) {
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
     game.Run(1.0);
     game.Click("Canvas/SettingsPanel/Accessibility");
@@ -51,8 +51,8 @@ TEST_F(AccessibilityScenarioTest, ReducedMotionTurnsTheScreenChangeIntoACrossFad
     for (const bool reduced : {false, true}) {
         TempDataDir data;
         GameProcess game(data.Path());
-        game.Run(1.0);
-        const Json rest = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/StartButtons/NewGame"}});
+        game.Run(GameProcess::IntroductionSeconds);
+        const Json rest = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/Logo"}});
         if (reduced) {
             OpenAccessibility(game);
             game.Click("Canvas/AccessibilityPopup/Motion/Switch");
@@ -65,7 +65,7 @@ TEST_F(AccessibilityScenarioTest, ReducedMotionTurnsTheScreenChangeIntoACrossFad
         game.Ok({{"cmd", "goto"}, {"state", "Home"}});
         // The settings screen has faded out and home is on its way in.
         game.Run(0.3);
-        const Json midway = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/StartButtons/NewGame"}});
+        const Json midway = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/Logo"}});
         EXPECT_GT(midway["opacity"].get<float>(), 0.0f) << reduced;
         EXPECT_LT(midway["opacity"].get<float>(), 1.0f) << reduced;
         const float restWidth = rest["screenRect"]["width"], midWidth = midway["screenRect"]["width"];

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(FirstRunScenarioTest, ANewPlayerLeafsThroughHowToPlayAndItsLastPageLinksThePrivacyPolicy) {
     GameProcess game{dir.Path(), 7, true, false, true};
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     ASSERT_TRUE(Exists(game, Popup));
     const std::string text = std::string(Popup) + "/Messages/Text";
     auto* pic = game.Scene().Find(text)->GetComponent<MultiLanguage::MultiLanguageTextPic>();
@@ -69,7 +69,7 @@ TEST_F(FirstRunScenarioTest, ANewPlayerLeafsThroughHowToPlayAndItsLastPageLinksT
 TEST_F(FirstRunScenarioTest, TheFirstGameWaitsUnderTapToStartAndNeitherComesBack) {
     {
     GameProcess game{dir.Path(), 7, true, false, true};
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     game.Click(std::string(Popup) + "/Close");
     game.Run(0.6);
     game.StartNewGame();
@@ -80,7 +80,7 @@ TEST_F(FirstRunScenarioTest, TheFirstGameWaitsUnderTapToStartAndNeitherComesBack
 
     }
     GameProcess again{dir.Path(), 7, true, false, true};
-    again.Run(1.0);
+    again.Run(GameProcess::IntroductionSeconds);
     EXPECT_FALSE(again.Send({{"cmd", "get"}, {"path", Popup}})["ok"]);
     again.Click("Canvas/HomePanel/HowToPlay");
     again.Run(0.5);

@@ -57,7 +57,7 @@ void GameProcess::SeeTheWheelOffer() {
 }
 
 void GameProcess::StartNewGame() {
-    Run(1.0);
+    Run(IntroductionSeconds);
     SeeTheWheelOffer();
     Click("Canvas/HomePanel/StartButtons/NewGame");
     Run(1.0);

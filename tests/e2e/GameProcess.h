@@ -30,6 +30,9 @@ public:
     void Frames(int frames) { Ok({{"cmd", "step"}, {"frames", frames}}); }
     void Click(const std::string& path) { Ok({{"cmd", "click"}, {"path", path}}); }
 
+    // Enough for the first home screen's introduction to end with its buttons shown.
+    static constexpr double IntroductionSeconds = 2.5;
+
     // Ten seconds into every run the daily wheel offers itself, over a game too. Opened once from
     // the home screen, as a player might, it stays away from the games under test.
     void SeeTheWheelOffer();

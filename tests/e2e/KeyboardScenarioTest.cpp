@@ -66,7 +66,7 @@ protected:
 TEST_F(KeyboardScenarioTest, WholeGameWithTheKeysAloneFollowsTheCellsThroughAnXTumble) {
     GameProcess game(dir.Path(), 11, true, true);
     KeyboardPlayer player(game);
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     game.SeeTheWheelOffer();
     player.Press("Canvas/HomePanel/StartButtons/NewGame");
     game.Run(1.0);

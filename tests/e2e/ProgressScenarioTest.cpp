@@ -40,7 +40,7 @@ void Pointer(GameProcess& game, const char* phase, double x, double y) {
 
 TEST_F(ProgressScenarioTest, AFreshInstallShowsNothingDoneAndOnlyLevelOneOpen) {
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     game.Ok({{"cmd", "goto"}, {"state", "Packages"}});
     game.Run(1.0);
     EXPECT_EQ(game.Text(Packs + "Hard/Progress/Count"), "0/50");
@@ -63,7 +63,7 @@ TEST_F(ProgressScenarioTest, AFreshInstallShowsNothingDoneAndOnlyLevelOneOpen) {
 
 TEST_F(ProgressScenarioTest, ALockedLevelDoesNothingAndAnOpenOneStartsTheGame) {
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     OpenPack(game, "Hard");
     game.Click(Levels + "Level2");
     game.Run(1.0);
@@ -79,7 +79,7 @@ TEST_F(ProgressScenarioTest, ALockedLevelDoesNothingAndAnOpenOneStartsTheGame) {
 
 TEST_F(ProgressScenarioTest, TheLevelsScreenOpenedTwiceShowsOneSetOfButtons) {
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     for (int visit = 0; visit < 2; ++visit) {
         OpenPack(game, "Hard");
         EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", LevelList + "/Content"}})["children"].size(), 50u) << visit;
@@ -90,7 +90,7 @@ TEST_F(ProgressScenarioTest, TheLevelsScreenOpenedTwiceShowsOneSetOfButtons) {
 
 TEST_F(ProgressScenarioTest, ADragScrollsTheListAndPressesNothingAndAFlingCoasts) {
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     OpenPack(game, "Hard");
     // 600 pixels up over level 1, in steps of 50.
     Pointer(game, "down", 540, 1300);
@@ -121,7 +121,7 @@ TEST_F(ProgressScenarioTest, ADragScrollsTheListAndPressesNothingAndAFlingCoasts
 TEST_F(ProgressScenarioTest, LevelFiftyIsOutOfReachUntilScrolledIntoView) {
     GameProcess game(dir.Path());
     engine::KeyValueStore::Current().SetInt("Completed_HARD", 49);
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     OpenPack(game, "Hard");
     // Below the viewport: a tap where it lies hits something else, and plays nothing.
     const Json hidden = game.Send({{"cmd", "click"}, {"path", Levels + "Level36"}});
@@ -215,7 +215,7 @@ TEST_F(ProgressScenarioTest, TheRewardFollowsTheLevelAndThePack) {
 
 TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain) {
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
     game.Run(1.0);
     EXPECT_TRUE(game.State()["WheelController"]["AlreadyShowed"]);

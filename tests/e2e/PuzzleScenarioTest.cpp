@@ -217,7 +217,7 @@ TEST_F(PuzzleScenarioTest, PausedGameContinuesInANewProcessWithItsTime) {
         EXPECT_NEAR(saved, 13.0f, 0.2f) << "two seconds of recall used";
     }
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     EXPECT_TRUE(game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/StartButtons/Continue"}})["activeInHierarchy"]);
     game.Click("Canvas/HomePanel/StartButtons/Continue");
     game.Run(1.0);
@@ -249,7 +249,7 @@ TEST_F(PuzzleScenarioTest, PauseDuringTheTurnTransitionThenContinueGivesTheNextG
 // Each game of a run starts with its own record on the counters, and with the skip unusable.
 TEST_F(PuzzleScenarioTest, EveryNewGameOfARunStartsItsCountersAtZero) {
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     game.SeeTheWheelOffer();
     for (int round = 0; round < 3; ++round) {
         game.Click("Canvas/HomePanel/StartButtons/NewGame");

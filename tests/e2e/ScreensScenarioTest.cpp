@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ScreensScenarioTest, FirstHomeUsesItsFirstShowAndLaterOnesTheShow) {
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     EXPECT_EQ(AnimatorState("Canvas/HomePanel"), "firstShow");
     Goto("Settings");
     EXPECT_FALSE(Active("Canvas/HomePanel"));
@@ -45,7 +45,7 @@ TEST_F(ScreensScenarioTest, FirstHomeUsesItsFirstShowAndLaterOnesTheShow) {
 }
 
 TEST_F(ScreensScenarioTest, SettingsStayUnderLanguagesAndAnyScreenUnderTheSignInPrompt) {
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     Goto("Settings");
     Goto("Languages");
     EXPECT_TRUE(Active("Canvas/SettingsPanel")) << "the settings panel stays underneath";
@@ -60,7 +60,7 @@ TEST_F(ScreensScenarioTest, SettingsStayUnderLanguagesAndAnyScreenUnderTheSignIn
 
 TEST_F(ScreensScenarioTest, APanelKeptOnBeneathIsCoveredAndTakesNoTaps) {
     const auto sibling = [&](const char* path) { return game.Ok({{"cmd", "get"}, {"path", path}})["siblingIndex"].get<int>(); };
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     for (const char* over : {"Languages", "Rate"}) {
         SCOPED_TRACE(over);
         Goto("Settings");
@@ -201,7 +201,7 @@ TEST(ContinuedGameScenarioTest, ContinuedAfterARestartBelowTheStoredBestEndsGame
         ASSERT_EQ(game.State()["BestScore"], 1);
     }
     GameProcess game(dir.Path());
-    game.Run(1.0);
+    game.Run(GameProcess::IntroductionSeconds);
     EXPECT_FALSE(game.State()["HasNewHighScore"]) << "loading the stored best sets nothing";
     game.Click("Canvas/HomePanel/StartButtons/Continue");
     game.Run(1.0);

@@ -26,9 +26,7 @@ constexpr float Frame = 1.0f / 60.0f;
 class GhostScene {
 public:
     GhostScene(int width, int height, float match) {
-        Time::Reset();
         Device::SetScreenSize(width, height);
-        GhostAnimatorController::ResetForTests();
         SceneObject* root = scene.CreateObject("Canvas");
         canvas = root->AddComponent<Canvas>();
         canvas->SetMatchWidthOrHeight(match);
@@ -47,12 +45,6 @@ public:
         controller->_mainAnimator = body;
         player = legacy;
     }
-    ~GhostScene() {
-        Device::Reset();
-        Time::Reset();
-        GhostAnimatorController::ResetForTests();
-    }
-
     // The stage after each of the next frames.
     std::vector<GhostStage> StagesOver(int frames) {
         std::vector<GhostStage> stages;

@@ -20,7 +20,7 @@ fi
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 answers="$(printf '%s\n' \
-  '{"cmd":"run","seconds":1}' \
+  '{"cmd":"run","seconds":2}' \
   '{"cmd":"click","path":"Canvas/HowToPlayPopup/Close"}' \
   '{"cmd":"run","seconds":1}' \
   '{"cmd":"click","path":"Canvas/HomePanel/StartButtons/NewGame"}' \

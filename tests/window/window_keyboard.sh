@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts a game in a real window under Xvfb with the keyboard alone: an arrow puts the focus on
-# the how-to-play popup's close control and Return closes it, then Right and Down put it on New game
-# (the row under the top controls) and Return presses it, and the game's record must be saved; F11 asks for the full screen
+# the how-to-play popup's close control and Return closes it, then Right and three Downs put it on
+# New game (past the rows of the top controls, the star and the logo) and Return presses it, and the game's record must be saved; F11 asks for the full screen
 # (whether the screen is then filled is the window manager's part, and Xvfb runs without one).
 # Usage: window_keyboard.sh path/to/torsigrid
 set -euo pipefail
@@ -15,9 +15,9 @@ log=$(xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   "$0" --offline --data-dir "$1" --window 540x960 2>&1 >/dev/null &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name Torsigrid | head -n 1)
-  sleep 2
+  sleep 3.5
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  for keys in "Right" "Right Down"; do
+  for keys in "Right" "Right Down Down Down"; do
     for key in $keys; do
       xdotool key --window "$window" "$key"
       sleep 0.3

@@ -13,8 +13,8 @@ xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   "$0" --offline --data-dir "$1" --window 540x960 2>/dev/null &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name Torsigrid | head -n 1)
-  sleep 2
-  # A new player first meets the how-to-play popup; its close control sits at (465, 185) in a
+  sleep 4.5
+  # A new player first meets the how-to-play popup, once the home introduction has played; its close control sits at (465, 185) in a
   # 540x960 window: half the reference layout.
   xdotool mousemove --window "$window" 465 185 click 1
   sleep 1

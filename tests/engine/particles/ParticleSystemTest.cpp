@@ -13,9 +13,6 @@ namespace {
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
-    ParticleSystemTest() { Time::Reset(); }
-    ~ParticleSystemTest() override { Time::Reset(); }
-
     // A system that emits nothing by itself and stands still: the test says what happens.
     ParticleSystem* AddQuietSystem(const char* name = "Particles") {
         SceneObject* object = scene.CreateObject(name);
