@@ -74,7 +74,8 @@ TEST_F(PracticeScenarioTest, UntimedNeverEndsAndLeavesTheBestScoreAndTheStoredGa
     EXPECT_EQ(game.State()["BestScore"], 1);
     EXPECT_TRUE(Shown(game, "Canvas/HomePanel/StartButtons/Continue"));
     EXPECT_TRUE(UITemplate::GameHistory::Latest(10).empty()) << "a practice is no finished game";
-    for (const auto& line : game.Ok({{"cmd", "log"}})["lines"])
+    const Json log = game.Ok({{"cmd", "log"}});
+    for (const auto& line : log["lines"])
         EXPECT_EQ(line.get<std::string>().find("report score"), std::string::npos) << line;
 
     // The next endless game counts again.

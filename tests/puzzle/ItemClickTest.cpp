@@ -50,18 +50,21 @@ TEST_F(ItemClickTest, LooksTakeTheirColoursFromTheTable) {
 
 TEST_F(ItemClickTest, ShapesOnCellsMarkLitAndHintedCellsWithACheckAndWrongOnesWithACross) {
     struct Case {
-        void (ItemClick::*Look)();
+        void (*Look)(ItemClick&);
         bool Shapes;
         const char* Mark; // nullptr: no mark shown
     };
+    const auto lit = [](ItemClick& cell) { cell.SetActive(); };
+    const auto hint = [](ItemClick& cell) { cell.SetHint(); };
+    const auto wrong = [](ItemClick& cell) { cell.SetWrong(); };
+    const auto grey = [](ItemClick& cell) { cell.SetDisable(); };
     const Case cases[] = {
-        {&ItemClick::SetActive, true, "icon_check"}, {&ItemClick::SetHint, true, "icon_check"},
-        {&ItemClick::SetWrong, true, "icon_close"},  {&ItemClick::SetDisable, true, nullptr},
-        {&ItemClick::SetActive, false, nullptr},     {&ItemClick::SetWrong, false, nullptr},
+        {lit, true, "icon_check"}, {hint, true, "icon_check"}, {wrong, true, "icon_close"},
+        {grey, true, nullptr},     {lit, false, nullptr},      {wrong, false, nullptr},
     };
     for (const Case& c : cases) {
         UITemplate::AccessibilitySettings::SetShapesOnCells(c.Shapes);
-        (cells[0]->*c.Look)();
+        c.Look(*cells[0]);
         EXPECT_EQ(cells[0]->_mark->ActiveSelf(), c.Mark != nullptr) << c.Shapes << (c.Mark ? c.Mark : "");
         if (c.Mark) {
             EXPECT_EQ(cells[0]->_markIcon->Sprite(), c.Mark);
