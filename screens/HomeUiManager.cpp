@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "screens/AccessibilitySettings.h"
 #include "screens/StartButtonsController.h"
 #include "services/GooglePlayMessage.h"
 #include "services/SocialFunctions.h"
@@ -27,13 +28,16 @@ void HomeUiManager::OnCreate() {
 }
 
 void HomeUiManager::SetupGhost() {
-    if (GhostAnimatorController* ghost = _ghostAnimator.Get()) ghost->SetupGhost();
+    // With reduced motion the ghost stays at its rest and fades in with the panel.
+    GhostAnimatorController* ghost = _ghostAnimator.Get();
+    if (ghost && !AccessibilitySettings::ReducedMotion()) ghost->SetupGhost();
     _blockAnimation = true;
     if (StartButtonsController* buttons = _startButtonsController.Get()) buttons->HideButton();
 }
 
 void HomeUiManager::PlayGhost() {
-    if (GhostAnimatorController* ghost = _ghostAnimator.Get()) ghost->Play();
+    GhostAnimatorController* ghost = _ghostAnimator.Get();
+    if (ghost && !AccessibilitySettings::ReducedMotion()) ghost->Play();
 }
 
 void HomeUiManager::PlayButtonsAnimation() {

@@ -77,4 +77,21 @@ TEST_F(AccessibilityScenarioTest, ReducedMotionTurnsTheScreenChangeIntoACrossFad
     }
 }
 
+TEST_F(AccessibilityScenarioTest, ReducedMotionLetsTheGhostFadeInAtItsRestInsteadOfFlying) {
+    for (const bool reduced : {false, true}) {
+        TempDataDir data;
+        if (reduced) {
+            GameProcess first(data.Path());
+            OpenAccessibility(first);
+            first.Click("Canvas/AccessibilityPopup/Motion/Switch");
+        }
+        GameProcess game(data.Path());
+        game.Run(0.3);
+        const Json early = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/GhostNest/Ghost"}})["screenRect"];
+        game.Run(3.0);
+        const Json rest = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/GhostNest/Ghost"}})["screenRect"];
+        EXPECT_EQ(early == rest, reduced) << early << " " << rest;
+    }
+}
+
 } // namespace
