@@ -38,6 +38,7 @@ Scene::~Scene() {
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
+    ComponentOrderChanged();
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject* raw = object.get();
     if (parent) {
@@ -64,12 +65,14 @@ SceneObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object) {
+    ComponentOrderChanged();
     object->_parent = nullptr;
     _rootOrder.push_back(object.get());
     _ownedRoots.push_back(std::move(object));
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject* object) {
+    ComponentOrderChanged();
     object->DetachFromParent();
     auto& owners = object->_parent ? object->_parent->_ownedChildren : _ownedRoots;
     auto it = std::find_if(owners.begin(), owners.end(), [object](const auto& p) { return p.get() == object; });
@@ -166,6 +169,7 @@ void Scene::DestroyImmediate(Component* component) {
     if (it != list.end()) {
         _componentGraveyard.push_back(std::move(*it));
         list.erase(it);
+        ComponentOrderChanged();
     }
 }
 
@@ -188,24 +192,37 @@ void Scene::RunPendingDestroys() {
     for (auto& ref : objects) DestroyImmediate(ref.Get());
 }
 
+const std::vector<Component*>& Scene::ComponentOrder() {
+    if (_componentOrderDirty) {
+        _componentOrder.clear();
+        for (SceneObject* root : _rootOrder) CollectInSceneOrder(*root, _componentOrder);
+        _componentOrderDirty = false;
+    }
+    return _componentOrder;
+}
+
+template <class Call>
+void Scene::WalkComponents(Call call) {
+    const auto& order = ComponentOrder();
+    _walk.assign(order.begin(), order.end());
+    // A component destroyed during the walk stays allocated in the graveyard until the frame
+    // ends, so its flag can still be read.
+    for (Component* c : _walk) {
+        if (!c->IsDestroyed()) call(*c);
+    }
+}
+
 void Scene::Tick(float realDeltaSeconds) {
     Time::BeginFrame(realDeltaSeconds);
     Input::BeginFrame();
     try {
         RunSystems(FramePhase::Input);
-        auto walk = [this](auto&& call) {
-            std::vector<Ref<Component>> snapshot;
-            for (Component* c : ComponentsInSceneOrder()) snapshot.emplace_back(c);
-            for (auto& ref : snapshot) {
-                if (Component* c = ref.Get()) call(*c);
-            }
-        };
-        walk([](Component& c) { c.RunStart(); });
-        walk([](Component& c) {
+        WalkComponents([](Component& c) { c.RunStart(); });
+        WalkComponents([](Component& c) {
             if (c._isLive && c._started) c.Update();
         });
         _sequences.ResumeFrameWaits();
-        walk([](Component& c) {
+        WalkComponents([](Component& c) {
             if (c._isLive && c._started) c.LateUpdate();
         });
         RunSystems(FramePhase::Layout);

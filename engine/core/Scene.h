@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ public:
 
     // Every component in scene order: depth first, each object's components in order.
     std::vector<Component*> ComponentsInSceneOrder() const;
+    // The same order, kept between frames and collected again only after the tree or a
+    // component list has changed; the version counts those changes.
+    const std::vector<Component*>& ComponentOrder();
+    uint64_t ComponentOrderVersion() const { return _componentOrderVersion; }
 
 private:
     friend class SceneObject;
@@ -78,6 +83,12 @@ private:
     void FlushCreations();
     void RunSystems(FramePhase phase);
     void RunPendingDestroys();
+    // Each frame phase walks the components in scene order as they stood when it began.
+    template <class Call> void WalkComponents(Call call);
+    void ComponentOrderChanged() {
+        _componentOrderDirty = true;
+        ++_componentOrderVersion;
+    }
 
     std::vector<std::unique_ptr<SceneObject>> _ownedRoots;
     std::vector<SceneObject*> _rootOrder;
@@ -89,6 +100,11 @@ private:
     std::vector<std::pair<FramePhase, std::function<void()>>> _systems;
     SequenceScheduler _sequences;
     int _buildDepth = 0;
+    // The walk copy keeps its capacity, so a frame of an unchanged scene allocates nothing.
+    std::vector<Component*> _componentOrder;
+    std::vector<Component*> _walk;
+    bool _componentOrderDirty = true;
+    uint64_t _componentOrderVersion = 0;
 };
 
 } // namespace engine

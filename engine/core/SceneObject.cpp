@@ -86,9 +86,11 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
     auto& order = _parent ? _parent->_childOrder : _scene._rootOrder;
+    const int target = std::clamp(index, 0, static_cast<int>(order.size()) - 1);
+    if (target == SiblingIndex()) return;
     DetachFromParent();
-    index = std::clamp(index, 0, static_cast<int>(order.size()));
-    order.insert(order.begin() + index, this);
+    order.insert(order.begin() + target, this);
+    _scene.ComponentOrderChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -123,6 +125,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_sceneObject = this;
     _components.push_back(std::move(component));
+    _scene.ComponentOrderChanged();
     _scene.QueueCreation(raw);
     return raw;
 }

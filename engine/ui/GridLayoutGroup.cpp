@@ -58,7 +58,7 @@ float GridLayoutGroup::PreferredSize(int axis) const {
 }
 
 void GridLayoutGroup::ApplyLayout() {
-    const std::vector<Transform*> children = LayoutChildren();
+    const std::vector<Transform*>& children = LayoutChildren();
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
 

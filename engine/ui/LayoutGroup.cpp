@@ -5,8 +5,9 @@
 
 namespace engine {
 
-std::vector<Transform*> LayoutGroup::LayoutChildren() const {
-    std::vector<Transform*> children;
+const std::vector<Transform*>& LayoutGroup::LayoutChildren() const {
+    auto& children = _layoutChildren;
+    children.clear();
     for (SceneObject* child : GetSceneObject().Children()) {
         if (!child->ActiveSelf()) continue;
         const auto* element = child->GetComponent<LayoutElement>();

@@ -30,7 +30,8 @@ public:
     virtual float PreferredSize(int axis) const = 0;
 
 protected:
-    std::vector<Transform*> LayoutChildren() const;
+    // The children to place, gathered into a buffer the group keeps, so a pass allocates nothing.
+    const std::vector<Transform*>& LayoutChildren() const;
     float RectSize(int axis) const;
     // 0 at the left or top, 0.5 in the middle, 1 at the right or bottom.
     float AlignmentOnAxis(int axis) const;
@@ -44,6 +45,7 @@ protected:
     static Vector2 WithAxis(Vector2 v, int axis, float value);
 
 private:
+    mutable std::vector<Transform*> _layoutChildren;
     RectOffset _padding;
     Alignment _childAlignment = Alignment::UpperLeft;
 };

@@ -21,8 +21,19 @@ void LayoutRebuilder::ForceRebuild(SceneObject& root) {
     for (SceneObject* child : root.Children()) ForceRebuild(*child);
 }
 
-void LayoutRebuilder::RebuildScene(Scene& scene) {
-    for (SceneObject* root : scene.Roots()) ForceRebuild(*root);
+void LayoutRebuilder::RebuildScene() {
+    const auto& order = _scene.ComponentOrder();
+    if (_groupsVersion != _scene.ComponentOrderVersion()) {
+        _groups.clear();
+        for (Component* component : order) {
+            if (auto* group = dynamic_cast<LayoutGroup*>(component)) _groups.push_back(group);
+        }
+        _groupsVersion = _scene.ComponentOrderVersion();
+    }
+    // Scene order is depth first, so parents come before their children.
+    for (LayoutGroup* group : _groups) {
+        if (group->IsActiveAndEnabled()) group->ApplyLayout();
+    }
 }
 
 } // namespace engine

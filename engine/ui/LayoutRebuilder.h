@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
+class LayoutGroup;
 class Scene;
 class SceneObject;
 
@@ -11,8 +15,16 @@ class LayoutRebuilder {
 public:
     // The object's subtree at once, for code that needs positions before the frame's layout pass.
     static void ForceRebuild(SceneObject& root);
-    // The whole scene; the frame's layout pass.
-    static void RebuildScene(Scene& scene);
+
+    explicit LayoutRebuilder(Scene& scene) : _scene(scene) {}
+    // The whole scene; the frame's layout pass. The groups are looked up again only when the
+    // scene's tree has changed.
+    void RebuildScene();
+
+private:
+    Scene& _scene;
+    std::vector<LayoutGroup*> _groups;
+    uint64_t _groupsVersion = UINT64_MAX;
 };
 
 } // namespace engine

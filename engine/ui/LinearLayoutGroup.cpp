@@ -25,14 +25,14 @@ LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(const Transform& child,
 }
 
 void LinearLayoutGroup::ApplyLayout() {
-    const std::vector<Transform*> children = LayoutChildren();
+    const std::vector<Transform*>& children = LayoutChildren();
     if (children.empty()) return;
     LayOutAlong(children);
     LayOutAcross(children);
 }
 
 float LinearLayoutGroup::PreferredSize(int axis) const {
-    const std::vector<Transform*> children = LayoutChildren();
+    const std::vector<Transform*>& children = LayoutChildren();
     float content = 0.0f;
     for (const Transform* child : children) {
         const float preferred = SizesOf(*child, axis).Preferred;

@@ -11,7 +11,8 @@ namespace engine {
 void InstallUiSystems(Scene& scene) {
     auto events = std::make_shared<EventSystem>(scene);
     scene.AddSystem(FramePhase::Input, [events] { events->ProcessPointerQueue(); });
-    scene.AddSystem(FramePhase::Layout, [&scene] { LayoutRebuilder::RebuildScene(scene); });
+    auto layout = std::make_shared<LayoutRebuilder>(scene);
+    scene.AddSystem(FramePhase::Layout, [layout] { layout->RebuildScene(); });
 }
 
 } // namespace engine

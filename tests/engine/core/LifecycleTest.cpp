@@ -137,6 +137,33 @@ TEST_F(LifecycleTest, SiblingIndexMovesReorderChildren) {
     EXPECT_EQ(a->Path(), "P/a");
 }
 
+// The frame keeps its component order between frames; every change to the tree must still show.
+TEST_F(LifecycleTest, UpdatesFollowTheTreeAsItChangesBetweenAndDuringFrames) {
+    SceneObject* a = scene.CreateObject("a");
+    SceneObject* b = scene.CreateObject("b");
+    a->AddComponent<Recorder>("a");
+    b->AddComponent<Recorder>("b");
+    scene.Tick(0.016f);
+    calls.clear();
+
+    b->SetSiblingIndex(0);
+    SceneObject* c = scene.CreateObject("c", a);
+    struct Spawner : Component {
+        void Update() override {
+            if (!Spawned) Spawned = GetSceneObject().AddComponent<Recorder>("spawned");
+        }
+        Recorder* Spawned = nullptr;
+    };
+    c->AddComponent<Spawner>();
+    scene.Tick(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.update", "a.update", "spawned.create", "spawned.enable", "b.late",
+                                               "a.late"}));
+    calls.clear();
+    scene.Tick(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawned.start", "b.update", "a.update", "spawned.update", "b.late",
+                                               "a.late", "spawned.late"}));
+}
+
 class Unique : public Component, public SingleInstance<Unique> {
 protected:
     void OnCreate() override { Register(this); }
