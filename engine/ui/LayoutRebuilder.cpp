@@ -23,16 +23,32 @@ void LayoutRebuilder::ForceRebuild(SceneObject& root) {
 
 void LayoutRebuilder::RebuildScene() {
     const auto& order = _scene.ComponentOrder();
-    if (_groupsVersion != _scene.ComponentOrderVersion()) {
-        _groups.clear();
-        for (Component* component : order) {
-            if (auto* group = dynamic_cast<LayoutGroup*>(component)) _groups.push_back(group);
-        }
-        _groupsVersion = _scene.ComponentOrderVersion();
+    if (_stepsVersion != _scene.ComponentOrderVersion()) {
+        CollectSteps(order);
+        _stepsVersion = _scene.ComponentOrderVersion();
     }
-    // Scene order is depth first, so parents come before their children.
-    for (LayoutGroup* group : _groups) {
-        if (group->IsActiveAndEnabled()) group->ApplyLayout();
+    for (const Step& step : _steps) {
+        if (!step.Target->IsActiveAndEnabled()) continue;
+        if (step.Fitter) step.Fitter->Fit();
+        else step.Group->ApplyLayout();
+    }
+}
+
+void LayoutRebuilder::CollectSteps(const std::vector<Component*>& order) {
+    _steps.clear();
+    // Scene order is depth first, so parents come before their children; on one object, as in
+    // ForceRebuild, its fitters size it before its groups place the children.
+    for (size_t first = 0; first < order.size();) {
+        const SceneObject* object = &order[first]->GetSceneObject();
+        size_t end = first;
+        while (end < order.size() && &order[end]->GetSceneObject() == object) ++end;
+        for (size_t i = first; i < end; ++i) {
+            if (auto* fitter = dynamic_cast<ContentSizeFitter*>(order[i])) _steps.push_back({order[i], fitter, nullptr});
+        }
+        for (size_t i = first; i < end; ++i) {
+            if (auto* group = dynamic_cast<LayoutGroup*>(order[i])) _steps.push_back({order[i], nullptr, group});
+        }
+        first = end;
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Component;
+class ContentSizeFitter;
 class LayoutGroup;
 class Scene;
 class SceneObject;
@@ -22,9 +24,17 @@ public:
     void RebuildScene();
 
 private:
+    // One fitter or one group, found once per change of the scene's tree.
+    struct Step {
+        Component* Target;
+        ContentSizeFitter* Fitter;
+        LayoutGroup* Group;
+    };
+    void CollectSteps(const std::vector<Component*>& order);
+
     Scene& _scene;
-    std::vector<LayoutGroup*> _groups;
-    uint64_t _groupsVersion = UINT64_MAX;
+    std::vector<Step> _steps;
+    uint64_t _stepsVersion = UINT64_MAX;
 };
 
 } // namespace engine
