@@ -7,6 +7,7 @@
 #include "app/LinkCommands.h"
 #include "app/PuzzleCommands.h"
 #include "app/RenderCommands.h"
+#include "app/ServicesCommands.h"
 
 void RegisterAllCommands(Driver& driver, engine::platform::Backend* backend) {
     RegisterEngineCommands(driver);
@@ -15,5 +16,6 @@ void RegisterAllCommands(Driver& driver, engine::platform::Backend* backend) {
     RegisterAudioCommands(driver);
     RegisterPuzzleCommands(driver);
     RegisterLinkCommands(driver);
+    RegisterServicesCommands(driver);
     if (backend) RegisterRenderCommands(driver, *backend);
 }

@@ -5,6 +5,7 @@
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/SceneReport.h"
+#include "app/ServicesCommands.h"
 #include "engine/core/Device.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeyValueStore.h"
@@ -177,8 +178,8 @@ void RegisterEngineCommands(Driver& driver) {
         }
         return Json{{"prefs", entries}};
     });
-    driver.Register("set", [](const Json& request) {
-        bool changed = false;
+    driver.Register("set", [&driver](const Json& request) {
+        bool changed = SetGamesSettings(driver, request);
         if (request.contains("network")) {
             engine::Device::SetInternetReachability(ParseNetwork(request["network"]));
             changed = true;
@@ -195,10 +196,13 @@ void RegisterEngineCommands(Driver& driver) {
             engine::Device::SetSystemLanguage(language);
             changed = true;
         }
-        if (!changed) throw DriverError("nothing to set: give network, timeScale or language");
-        return Json{{"timeScale", engine::Time::TimeScale()},
+        if (!changed) throw DriverError("nothing to set: give network, timeScale, language or a games setting");
+        Json answer{{"timeScale", engine::Time::TimeScale()},
                     {"network", engine::Device::InternetReachability() != engine::NetworkReachability::NotReachable},
                     {"language", engine::Device::SystemLanguage()}};
+        const Json games = GamesSettings(driver);
+        for (auto& [key, value] : games.items()) answer[key] = value;
+        return answer;
     });
     driver.Register("quit", [&driver](const Json&) {
         driver.Session().Shutdown();

@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/platform/LocalGamesClient.h"
+#include "services/SocialFunctions.h"
 
 namespace {
 
@@ -43,7 +45,16 @@ GameSession::GameSession(const Options& options) : _options(options) {
     engine::DataFolder::Ensure();
     engine::KeyValueStore::Open(engine::DataFolder::File("prefs.sqlite3"));
     engine::Resources::SetRoots({engine::Resources::DefaultRoot()});
+    if (options.Games == Options::GamesService::Local) {
+        _localGames = std::make_shared<engine::platform::LocalGamesClient>(engine::DataFolder::File("games.sqlite3"));
+        _localGames->SetLatency(options.GamesLatency);
+    }
+    UITemplate::SocialFunctions::UseClient(_localGames);
     _scene = std::make_unique<engine::Scene>();
+    // The service's answers arrive on the main thread, at the start of a frame.
+    _scene->AddSystem(engine::FramePhase::Input, [] {
+        if (auto* client = UITemplate::SocialFunctions::Client()) client->DeliverCompletions();
+    });
     BuildMainScene(*_scene);
 }
 

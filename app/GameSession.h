@@ -6,6 +6,10 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/Scene.h"
 
+namespace engine::platform {
+class LocalGamesClient;
+}
+
 // One run of the game: the engine's services, the game's static hubs, the device settings, the
 // store, the resources and the scene, built from the command line. The services and hubs start
 // over when a session begins and when it ends. The windowed game and the driver each drive its
@@ -19,6 +23,8 @@ public:
 
     engine::Scene& GetScene() { return *_scene; }
     const Options& GetOptions() const { return _options; }
+    // The game services' stand-in, or null with --games off.
+    engine::platform::LocalGamesClient* LocalGames() const { return _localGames.get(); }
 
     void Step(float realDeltaSeconds) { _scene->Tick(realDeltaSeconds); }
     // Flushes the store; called when the game closes.
@@ -28,5 +34,6 @@ private:
     // Before the scene, so the scene goes first.
     engine::EngineContext _context;
     Options _options;
+    std::shared_ptr<engine::platform::LocalGamesClient> _localGames;
     std::unique_ptr<engine::Scene> _scene;
 };

@@ -19,6 +19,7 @@
 #include "progress/WheelController.h"
 #include "puzzle/SoundManager.h"
 #include "screens/UiManager.h"
+#include "services/SocialFunctions.h"
 
 namespace {
 
@@ -60,11 +61,13 @@ void BuildAudio(engine::Scene& scene) {
 
 void BuildMainScene(engine::Scene& scene) {
     engine::Scene::BuildScope scope(scene);
+    RegisterLoaderTemplate();
     engine::InstallUiSystems(scene);
     scene.CreateObject("GameManager")->AddComponent<UITemplate::GameManager>();
     // Before any text exists, so every label starts in the detected language.
     scene.CreateObject("MultiLanguageManager")->AddComponent<MultiLanguage::MultiLanguageManager>();
     BuildAudio(scene);
+    scene.CreateObject("SocialFunctions")->AddComponent<UITemplate::SocialFunctions>();
     auto* presets = scene.CreateObject("GamePresets")->AddComponent<UITemplate::GamePresets>();
     for (const char* pack : {"Easy", "Normal", "Hard", "Expert"}) {
         if (auto group = UITemplate::LevelGroup::Load(std::string("LevelGroups/") + pack)) presets->Difficulties.push_back(*group);
@@ -89,6 +92,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildRatePanel(canvas, *ui);
     BuildLanguagesPanel(canvas, *ui);
     BuildComingPanels(canvas, *ui);
+    BuildLeaderBoardPanels(canvas, *ui);
     BuildPackagesPanel(canvas, *ui);
     BuildLevelsPanel(canvas, *ui);
     BuildStatisticsPanel(canvas, *ui);

@@ -31,6 +31,8 @@ const char* OptionsHelp() {
            "  --platform P             android, ios or other (default android)\n"
            "  --device-language NAME   system language by English name, e.g. Russian, ChineseSimplified\n"
            "  --offline                the device reports no network\n"
+           "  --games local|off        the game services: the local stand-in (default) or none\n"
+           "  --games-latency SECONDS  how long the stand-in takes to answer (default 0)\n"
            "  --screen WxH             screen size reported to the game (default 1080x1920)\n"
            "  --window WxH             window size (default 540x960)\n"
            "  --fullscreen             start in full screen\n"
@@ -81,6 +83,18 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             else if (v == "ios") o.Platform = engine::RuntimePlatform::IPhonePlayer;
             else if (v == "other") o.Platform = engine::RuntimePlatform::Other;
             else return fail("--platform needs android, ios or other, not " + v);
+        } else if (arg == "--games") {
+            if (!value(v)) return fail("--games needs local or off");
+            if (v == "local") o.Games = Options::GamesService::Local;
+            else if (v == "off") o.Games = Options::GamesService::Off;
+            else return fail("--games needs local or off, not " + v);
+        } else if (arg == "--games-latency") {
+            double seconds = 0;
+            if (!value(v)) return fail("--games-latency needs seconds");
+            auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+            if (err != std::errc{} || end != v.data() + v.size() || !(seconds >= 0 && seconds <= 3600))
+                return fail("--games-latency needs seconds from 0 to 3600, not " + v);
+            o.GamesLatency = seconds;
         } else if (arg == "--device-language") {
             if (!value(o.DeviceLanguage) || o.DeviceLanguage.empty()) return fail("--device-language needs a name");
         } else if (arg == "--screen") {

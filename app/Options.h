@@ -20,6 +20,10 @@ struct Options {
     engine::RuntimePlatform Platform = engine::RuntimePlatform::Android;
     std::string DeviceLanguage = "English";
     bool Offline = false;
+    // The game services: the local stand-in, or none at all.
+    enum class GamesService { Local, Off };
+    GamesService Games = GamesService::Local;
+    double GamesLatency = 0.0;
     int ScreenWidth = 1080;
     int ScreenHeight = 1920;
     int WindowWidth = 540;

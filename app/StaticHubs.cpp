@@ -17,6 +17,7 @@
 #include "puzzle/TorsigridGameControls.h"
 #include "screens/ColorsPreset.h"
 #include "screens/UiManager.h"
+#include "services/SocialFunctions.h"
 #include "services/Utilities.h"
 
 void StaticHubs::Reset() {
@@ -28,6 +29,7 @@ void StaticHubs::Reset() {
     UITemplate::PracticeSession::ResetForTests();
     UITemplate::DateTime::SetNowSource({});
     UITemplate::Utilities::ResetForTests();
+    UITemplate::SocialFunctions::ResetForTests();
     UITemplate::ColorsPreset::ResetCache();
     UITemplate::UiManager::_firstLoad = true;
     UITemplate::WheelController::ResetForTests();

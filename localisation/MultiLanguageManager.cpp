@@ -30,16 +30,8 @@ std::string CodeForSystemLanguage(std::string_view name) {
     return std::string(found == codes.end() ? FallbackLanguage : found->second);
 }
 
-// The code comes from the store and from player records, a cloud copy included: only letters,
-// digits and hyphens may become part of a resource path.
-bool IsDictionaryCode(std::string_view code) {
-    return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-    });
-}
-
 std::optional<std::string> DictionaryText(const std::string& code) {
-    if (!IsDictionaryCode(code)) {
+    if (!MultiLanguageManager::IsLanguageCode(code)) {
         engine::Log::Write("Language code refused: " + code);
         return std::nullopt;
     }
@@ -113,6 +105,12 @@ void MultiLanguageManager::LoadNewLanguage() {
     _dictionary = std::move(*dictionary);
     _dictionaryLanguage = _currentLanguage;
     OnLanguageChange.Raise();
+}
+
+bool MultiLanguageManager::IsLanguageCode(std::string_view code) {
+    return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
 }
 
 bool MultiLanguageManager::GetTranslateString(std::string_view stringCode, std::string& translate) {

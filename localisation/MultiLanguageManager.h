@@ -33,6 +33,9 @@ public:
 
     // Empty ids and ids the dictionary lacks give false and an empty translate.
     static bool GetTranslateString(std::string_view stringCode, std::string& translate);
+    // Whether a code may name a dictionary: only letters, digits and hyphens, so that a code from
+    // the store or a player record (a cloud copy included) can never leave the resource folder.
+    static bool IsLanguageCode(std::string_view code);
     static const TranslateDictionary& Dictionary() { return _dictionary; }
 
     // Raised after each successful load, for every translated text to refresh.

@@ -139,6 +139,14 @@ std::string DateTime::ToIsoString() const {
     return out;
 }
 
+std::string DateTime::ToGeneralString() const {
+    const Civil c = ToCivil(_ticks);
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.Year, c.Month, c.Day,
+                                     c.Hour, c.Minute, c.Second);
+    return std::string(text, length);
+}
+
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     size_t pos = 0;
     int year, month, day, hour, minute, second;

@@ -42,6 +42,8 @@ public:
     // Reads that form back: an offset is converted to the local time, Z gives a UTC time and no
     // zone an unspecified one. Nothing for any other text.
     static std::optional<DateTime> ParseIso(std::string_view text);
+    // The general form shown to people and written to logs: yyyy-MM-dd HH:mm:ss.
+    std::string ToGeneralString() const;
 
 private:
     int64_t _ticks = 0;

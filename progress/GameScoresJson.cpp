@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/FloatText.h"
+#include "localisation/MultiLanguageManager.h"
 #include "progress/GameScores.h"
 #include "progress/JsonNode.h"
 
@@ -21,7 +22,7 @@ namespace {
 using Type = JsonNode::Type;
 
 // What a stored member's value must be.
-enum class ValueType { Boolean, Integer, Single, String, Date, PlayRecord };
+enum class ValueType { Boolean, Integer, Single, LanguageCode, Date, PlayRecord };
 
 // One stored member: its name, its type, how it is written and how a value of its type is
 // applied. The order of a table is the order of the written text.
@@ -80,7 +81,8 @@ bool Fits(ValueType type, const JsonNode& value) {
     case ValueType::Boolean: return value.Kind == Type::Boolean;
     case ValueType::Integer: return Integer(value).has_value();
     case ValueType::Single: return Single(value).has_value();
-    case ValueType::String: return value.Kind == Type::String;
+    // The language rule applies here too: a code that could not name a dictionary is no record.
+    case ValueType::LanguageCode: return value.Kind == Type::String && MultiLanguage::MultiLanguageManager::IsLanguageCode(value.Text);
     case ValueType::Date: return Date(value).has_value();
     case ValueType::PlayRecord: return value.Kind == Type::Null || value.Kind == Type::Object;
     }
@@ -195,7 +197,7 @@ const Member<GameScores> RecordMembers[] = {
          record.SetBestScore(best);
          record.SetHasNewHighScore(stored);
      }},
-    {"Language", ValueType::String,
+    {"Language", ValueType::LanguageCode,
      [](const GameScores& record, std::string& out) { AppendString(out, record.Language()); },
      [](GameScores& record, const JsonNode& value) { record.SetLanguage(value.Text); }},
     {"IsSound", ValueType::Boolean,

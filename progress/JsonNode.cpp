@@ -105,4 +105,24 @@ std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string& erro
     return std::move(builder.Root);
 }
 
+bool JsonNode::NestsDeeperThan(std::string_view text, size_t depth) {
+    size_t open = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++open > depth) return true;
+        } else if ((c == '}' || c == ']') && open > 0) {
+            --open;
+        }
+    }
+    return false;
+}
+
 } // namespace UITemplate

@@ -30,6 +30,9 @@ struct JsonNode {
 
     // Nothing for a text that is not exactly one JSON value; error then says why.
     static std::optional<JsonNode> Parse(std::string_view text, std::string& error);
+    // Whether objects and arrays in text nest deeper than depth, brackets inside strings aside.
+    // Checks any text, JSON or not.
+    static bool NestsDeeperThan(std::string_view text, size_t depth);
 };
 
 struct JsonMember {

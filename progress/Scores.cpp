@@ -5,6 +5,7 @@
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "progress/GameScoresJson.h"
+#include "progress/JsonNode.h"
 #include "progress/PracticeSession.h"
 #include "services/SocialFunctions.h"
 
@@ -40,6 +41,7 @@ void Scores::Save() {
 }
 
 std::unique_ptr<GameScores> Scores::StringToData(std::string_view saveString) {
+    if (saveString.size() > MaxRecordText || JsonNode::NestsDeeperThan(saveString, JsonNode::MaxDepth)) return nullptr;
     auto record = std::make_unique<GameScores>();
     std::string error;
     if (GameScoresJson::Read(saveString, *record, error) != GameScoresJson::ReadResult::Record) return nullptr;

@@ -28,8 +28,11 @@ public:
     // to the cloud copy.
     static void Save();
     // A new record parsed from text, with the side effects of parsing; null when the text is
-    // empty, null, not JSON or has a member of the wrong type. Never throws.
+    // empty, null, not JSON or has a member of the wrong type. The text may come from another
+    // device: one longer than MaxRecordText or nested deeper than a record can be is refused
+    // unread, also null. Never throws.
     static std::unique_ptr<GameScores> StringToData(std::string_view saveString);
+    static constexpr size_t MaxRecordText = 64 * 1024;
 
     // Drops the current record, so a test starts over with whatever store is current.
     static void ResetForTests() { _instance.reset(); }

@@ -101,4 +101,27 @@ AppInfo AppInfo::FromJson(std::string_view text) {
     return info;
 }
 
+const LeaderBoardsInPlatform* AppInfo::GetLeaderBoardsByPlatform(UITemplate::Platform platform) const {
+    if (LeaderBoards.empty()) return nullptr;
+    for (const LeaderBoardsInPlatform& entry : LeaderBoards) {
+        if (entry.Platform == platform) return &entry;
+    }
+    return &LeaderBoards.front();
+}
+
+std::string AppInfo::GetLeaderBoardIdByName(UITemplate::Platform platform, std::string_view leaderBoardName) const {
+    const LeaderBoardsInPlatform* entry = GetLeaderBoardsByPlatform(platform);
+    return entry ? GetLeaderBoardIdByName(*entry, leaderBoardName) : std::string();
+}
+
+std::string AppInfo::GetLeaderBoardIdByName(const LeaderBoardsInPlatform& leaderBoardsInPlatform,
+                                            std::string_view leaderBoardName) {
+    const auto& boards = leaderBoardsInPlatform.LeaderBoards;
+    if (boards.empty()) return {};
+    for (const LeaderBoard& board : boards) {
+        if (board.Name == leaderBoardName) return board.Id;
+    }
+    return boards.front().Id;
+}
+
 } // namespace UITemplate

@@ -46,6 +46,14 @@ public:
     std::string FacebookLink() const { return "https://" + FacebookWebHost + "/" + FacebookId; }
     std::string TwitterLink() const { return "https://" + TwitterWebHost + "/" + TwitterName; }
 
+    // The first table entry of the platform, else the table's first entry; null for an empty table.
+    const LeaderBoardsInPlatform* GetLeaderBoardsByPlatform(UITemplate::Platform platform) const;
+    // The id of the first board named exactly so, else of the entry's first board; empty when
+    // there is no board at all.
+    std::string GetLeaderBoardIdByName(UITemplate::Platform platform, std::string_view leaderBoardName) const;
+    static std::string GetLeaderBoardIdByName(const LeaderBoardsInPlatform& leaderBoardsInPlatform,
+                                              std::string_view leaderBoardName);
+
     // The asset from its JSON text. A member that is missing keeps its default; one that is
     // malformed is logged and keeps its default too; text that is no JSON object gives the defaults.
     static AppInfo FromJson(std::string_view text);

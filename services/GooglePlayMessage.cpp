@@ -1,6 +1,7 @@
 #include "services/GooglePlayMessage.h"
 
 #include "audio/SoundManager.h"
+#include "effects/RocketGhostController.h"
 #include "engine/core/Device.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Object.h"
@@ -94,11 +95,11 @@ void GooglePlayMessage::ConnectToGooglePlay() {
 }
 
 engine::Sequence GooglePlayMessage::WaitForSave() {
-    // The loader blocks screen changes while it exists; it comes with the mascot's animations.
-    engine::Ref<engine::SceneObject> loader(
-        engine::Templates::Find("Prefabs/Loader") ? engine::Templates::Instantiate("Prefabs/Loader", GetSceneObject().Parent())
-                                                  : nullptr);
-    while (!SocialFunctions::SaveLoaded()) co_await engine::WaitFrame{};
+    engine::Ref<engine::SceneObject> loader(engine::Templates::Instantiate("Prefabs/Loader", GetSceneObject().Parent()));
+    engine::Ref<RocketGhostController> ghost(loader ? loader->GetComponent<RocketGhostController>() : nullptr);
+    // Checked in this frame first, so an answer already there returns at once.
+    while (!SocialFunctions::SaveLoaded() && !(ghost && ghost->TimeOut())) co_await engine::WaitFrame{};
+    // At once, so that the loader's block is gone before the change.
     if (engine::SceneObject* live = loader.Get()) live->GetScene().DestroyImmediate(live);
     GameManager::ToLastState();
     SoundManager::SetMute(false);

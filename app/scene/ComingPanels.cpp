@@ -11,8 +11,6 @@ void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         const char* Icon;
         engine::SceneObject* UITemplate::UiManager::*Slot;
     } panels[] = {
-        {"LeaderBoardPanel", "Top 10", "icon_trophy", &UITemplate::UiManager::_leaderBoardPanel},
-        {"LeaderBoardsPanel", "Leaderboards", "icon_leaderboard", &UITemplate::UiManager::_leaderBoardsPanel},
     };
     for (const auto& p : panels) {
         engine::SceneObject* panel = UiKit::AddPanel(canvas, p.Name);

@@ -59,4 +59,10 @@ size_t Utf8::CountCodePoints(std::string_view text) {
     return count;
 }
 
+std::string_view Utf8::Prefix(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t taken = 0; taken < count && end < text.size(); ++taken) end += Next(text.substr(end)).second;
+    return text.substr(0, end);
+}
+
 } // namespace engine

@@ -13,6 +13,8 @@ public:
     static std::u32string Decode(std::string_view text);
     // The length of Decode(text), without decoding. Counts add up over pieces cut at ASCII bytes.
     static size_t CountCodePoints(std::string_view text);
+    // The start of text holding its first count code points, as CountCodePoints counts them.
+    static std::string_view Prefix(std::string_view text, size_t count);
 };
 
 } // namespace engine

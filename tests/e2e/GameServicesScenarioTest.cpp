@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/GameProcess.h"
+
+namespace {
+
+using Json = GameProcess::Json;
+
+constexpr const char* Connect = "Canvas/GamePlatformPanel/Card/Connect";
+
+class GameServicesScenarioTest : public ::testing::Test {
+protected:
+    Json Services() { return game.Ok({{"cmd", "services"}}); }
+    bool LoaderShown() { return game.Send({{"cmd", "get"}, {"path", "Canvas/Loader"}})["ok"] == true; }
+    // Answers the first start's prompt with connect.
+    void Connect() {
+        game.Run(1.0);
+        ASSERT_EQ(game.State()["GameState"], "GamePlatformMessage");
+        game.Click(::Connect);
+    }
+
+    TempDataDir dir;
+    GameProcess game{dir.Path(), 7, false};
+};
+
+TEST_F(GameServicesScenarioTest, ConnectWaitsBehindTheLoaderUntilTheCopyArrives) {
+    game.Ok({{"cmd", "set"}, {"gamesLatency", 2.0}});
+    Connect();
+    game.Frames(2);
+    EXPECT_TRUE(LoaderShown());
+    EXPECT_EQ(game.State()["BlockChangeGameState"], true);
+    game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
+    EXPECT_EQ(game.State()["GameState"], "GamePlatformMessage") << "the loader blocks screen changes";
+    EXPECT_EQ(Services()["pending"], Json::array({"OpenSavedGame"}));
+    game.Run(3.0);
+    EXPECT_TRUE(LoaderShown()) << "the read is still on its way";
+    game.Run(1.5);
+    EXPECT_FALSE(LoaderShown());
+    EXPECT_EQ(Services()["SaveLoaded"], true);
+    EXPECT_EQ(game.State()["GameState"], "Home");
+}
+
+TEST_F(GameServicesScenarioTest, ConnectWhileTheCopyIsLoadedReturnsInTheSameFrame) {
+    Connect();
+    // Past the home screen's introduction, which holds screen changes.
+    game.Run(4.0);
+    ASSERT_EQ(Services()["SaveLoaded"], true);
+    game.Ok({{"cmd", "goto"}, {"state", "GamePlatformMessage"}});
+    game.Run(1.0);
+    // The press and the release frame; the release connects and returns at once.
+    game.Click(::Connect);
+    EXPECT_FALSE(LoaderShown());
+    EXPECT_NE(game.State()["GameState"], "GamePlatformMessage");
+}
+
+TEST_F(GameServicesScenarioTest, ACopyThatNeverComesEndsAtTheLoadersTimeOut) {
+    game.Ok({{"cmd", "set"}, {"gamesLatency", 30.0}});
+    Connect();
+    game.Run(4.8);
+    EXPECT_TRUE(LoaderShown());
+    game.Run(0.4);
+    EXPECT_FALSE(LoaderShown());
+    EXPECT_EQ(game.State()["GameState"], "Home");
+    EXPECT_EQ(Services()["GooglePlayMessageAllowed"], true);
+}
+
+TEST_F(GameServicesScenarioTest, ARefusedSignInEndsTheWaitAndKeepsThePermission) {
+    game.Ok({{"cmd", "set"}, {"refuseSignIn", true}});
+    Connect();
+    game.Run(0.5);
+    EXPECT_EQ(game.State()["GameState"], "Home");
+    const Json services = Services();
+    EXPECT_EQ(services["IsLogined"], false);
+    EXPECT_EQ(services["SaveLoaded"], true);
+    EXPECT_EQ(services["GooglePlayMessageAllowed"], true);
+    const Json lines = game.Ok({{"cmd", "log"}})["lines"];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Not Success Login GameCenter"), lines.end());
+}
+
+// A newer copy from another device is adopted after sign-in; the next save writes it back.
+TEST_F(GameServicesScenarioTest, ANewerCloudCopyIsAdoptedAndSavedBack) {
+    game.Ok({{"cmd", "set"},
+             {"cloudCopy", {{"text", R"({"LastSaveDate":"2030-01-01T00:00:00Z","BestScore":41,"Language":"de"})"},
+                            {"modified", 1893456000000.0}}}});
+    Connect();
+    game.Run(1.0);
+    EXPECT_EQ(game.State()["BestScore"], 41);
+    EXPECT_EQ(game.State()["CurrentLanguage"], "de");
+    game.StartNewGame();
+    const Json copy = Services()["cloudCopy"];
+    EXPECT_NE(copy["text"].get<std::string>().find("\"BestScore\":41"), std::string::npos) << copy.dump();
+}
+
+TEST_F(GameServicesScenarioTest, AHostileCloudCopyChangesNothingOutsideTheDataFolder) {
+    // Where "Languages/../../x" would lead from the assets and from the data folder.
+    const std::filesystem::path targets[] = {std::filesystem::path(TORSIGRID_SOURCE_DIR) / "assets/../../x",
+                                             std::filesystem::path(TORSIGRID_SOURCE_DIR) / "assets/../../x.json",
+                                             dir.Path() / "../../x", dir.Path() / "../../x.json"};
+    const std::string dated = R"({"LastSaveDate":"2030-01-01T00:00:00Z","BestScore":99,)";
+    const std::string copies[] = {
+        dated + R"("Language":"../../x"})",
+        dated + R"("Pad":")" + std::string(100 * 1024, 'x') + "\"}",
+        dated + R"("Deep":)" + std::string(10000, '[') + std::string(10000, ']') + "}",
+    };
+    for (const std::string& text : copies) {
+        game.Ok({{"cmd", "set"}, {"cloudCopy", {{"text", text}, {"modified", 1893456000000.0}}}});
+        game.Ok({{"cmd", "goto"}, {"state", "GamePlatformMessage"}});
+        game.Run(1.0);
+        game.Click(::Connect);
+        game.Run(4.0);
+        EXPECT_NE(game.State()["BestScore"], 99) << text.substr(0, 80);
+        EXPECT_EQ(game.State()["CurrentLanguage"], "en");
+    }
+    for (const auto& target : targets) EXPECT_FALSE(std::filesystem::exists(target)) << target;
+    const Json prefs = game.Ok({{"cmd", "prefs"}})["prefs"];
+    EXPECT_FALSE(prefs.contains("Language") && prefs["Language"]["value"] == "../../x");
+    game.Run(1.0);
+    EXPECT_NE(game.State()["GameState"], "GamePlatformMessage") << "the game goes on";
+}
+
+} // namespace
