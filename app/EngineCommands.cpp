@@ -1,5 +1,6 @@
 #include "app/EngineCommands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Driver.h"
@@ -27,10 +28,24 @@ engine::SceneObject& RequireObject(Driver& driver, const Json& request) {
     return *object;
 }
 
+// Bounds of one command, so that no script can make the driver run for hours or divide by zero.
+constexpr double MinFrameTime = 1e-4;
+constexpr double MaxFrameTime = 1.0;
+constexpr double MaxSecondsPerCommand = 3600.0;
+constexpr double MaxFramesPerCommand = 1e6;
+
 float FrameTime(const Json& request) {
     const double dt = NumberOr(request, "dt", Driver::DefaultFrameTime);
-    if (!(dt >= 0.0 && dt <= 10.0)) throw DriverError("\"dt\" must be between 0 and 10 seconds");
+    if (!(dt >= MinFrameTime && dt <= MaxFrameTime))
+        throw DriverError("\"dt\" must be from 0.0001 to 1 second");
     return static_cast<float>(dt);
+}
+
+// Frames of dt covering seconds, refused beyond the bounds (checked in double before any cast).
+int FramesCovering(double seconds, float dt) {
+    const double frames = std::ceil(seconds / dt - 1e-9);
+    if (!(frames <= MaxFramesPerCommand)) throw DriverError("at most 1000000 frames per command");
+    return static_cast<int>(std::max(frames, 0.0));
 }
 
 int FrameCount(const Json& request, const char* name, double fallback) {
@@ -98,14 +113,18 @@ const char* TypeName(engine::KeyValueStore::ValueType type) {
 
 void RegisterEngineCommands(Driver& driver) {
     driver.Register("step", [&driver](const Json& request) {
-        driver.StepFrames(FrameCount(request, "frames", 1), FrameTime(request));
+        const int frames = FrameCount(request, "frames", 1);
+        const float dt = FrameTime(request);
+        if (frames * static_cast<double>(dt) > MaxSecondsPerCommand + 1e-9)
+            throw DriverError("at most an hour (3600 s) of virtual time per command");
+        driver.StepFrames(frames, dt);
         return Clock();
     });
     driver.Register("run", [&driver](const Json& request) {
         const double seconds = RequireNumber(request, "seconds");
         if (!(seconds >= 0.0 && seconds <= 3600.0)) throw DriverError("\"seconds\" must be from 0 to 3600");
         const float dt = FrameTime(request);
-        const int frames = dt > 0.0f ? static_cast<int>(std::ceil(seconds / dt - 1e-9)) : 0;
+        const int frames = FramesCovering(seconds, dt);
         driver.StepFrames(frames, dt);
         return Clock();
     });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/math/MathUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -89,9 +90,9 @@ void UIParticleSystem::PopulateMesh(engine::Mesh& mesh) const {
             t = engine::MathUtil::Clamp01(t - std::floor(t));
             int frame = 0;
             if (sheet.Animation == engine::TextureSheetAnimationType::WholeSheet)
-                frame = static_cast<int>(std::floor(t * static_cast<float>(_textureSheetAnimationFrames)));
+                frame = engine::MathUtil::ClampToInt(std::floor(t * static_cast<float>(_textureSheetAnimationFrames)));
             else if (sheet.Animation == engine::TextureSheetAnimationType::SingleRow)
-                frame = static_cast<int>(std::floor(t * static_cast<float>(tilesAcross))) + sheet.RowIndex * tilesAcross;
+                frame = engine::MathUtil::ClampToInt(std::floor(t * static_cast<float>(tilesAcross))) + sheet.RowIndex * tilesAcross;
             frame %= _textureSheetAnimationFrames;
             const int column = frame % tilesAcross;
             const int row = frame / tilesAcross;

@@ -13,7 +13,12 @@ int RoundToInt(float value) {
     const double fraction = static_cast<double>(value) - floor;
     const bool floorIsOdd = std::fmod(floor, 2.0) != 0.0;
     const double rounded = (fraction > 0.5 || (fraction == 0.5 && floorIsOdd)) ? floor + 1.0 : floor;
-    return static_cast<int>(std::clamp(rounded, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    return ClampToInt(rounded);
+}
+
+int ClampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 float Repeat(float t, float length) {

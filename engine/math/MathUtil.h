@@ -36,6 +36,10 @@ constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 // floating-point environment. NaN gives 0; values beyond the int range saturate.
 int RoundToInt(float value);
 
+// A whole number of any size as an int: NaN gives 0, values beyond the int range saturate (a
+// plain cast of those is undefined behaviour). Round or floor first; the fraction is dropped.
+int ClampToInt(double value);
+
 // t wrapped into [0, length); length must be positive.
 float Repeat(float t, float length);
 

@@ -1,9 +1,11 @@
 #include "engine/platform/Screenshot.h"
 
+#include <optional>
 #include <string>
 
 #include <SDL_image.h>
 
+#include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 
@@ -33,11 +35,42 @@ SurfaceHandle ReadRendererPixels(SDL_Renderer* renderer) {
     return pixels;
 }
 
+namespace {
+
+// The PNG in memory, so that the file is written by one checked step.
+std::optional<std::string> EncodePng(SDL_Surface* pixels) {
+    std::string bytes;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return std::nullopt;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->write = [](SDL_RWops* ops, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ops->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->seek = [](SDL_RWops* ops, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(ops->hidden.unknown.data1)->size());
+        return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
+    };
+    sink->close = [](SDL_RWops* ops) {
+        SDL_FreeRW(ops);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(pixels, sink, 1) != 0) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
 bool SaveRendererPixels(SDL_Renderer* renderer, const std::filesystem::path& file) {
     const SurfaceHandle pixels = ReadRendererPixels(renderer);
     if (!pixels) return false;
-    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
-        Log::Write("Screenshot failed: cannot write " + file.string() + ": " + SDL_GetError());
+    const std::optional<std::string> png = EncodePng(pixels.get());
+    if (!png) {
+        Log::Write(std::string("Screenshot failed: cannot encode the frame: ") + SDL_GetError());
+        return false;
+    }
+    if (const std::optional<std::string> failure = AtomicFileWriter::Write(file, *png)) {
+        Log::Write("Screenshot failed: cannot write " + file.string() + ": " + *failure);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/math/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -90,9 +91,9 @@ SDL_Rect SdlRenderer::MaskClip(const SceneObject& maskObject) const {
     // The mask's screen rect is top-left based, as the target's pixels are.
     const auto bounds = EventSystem::ScreenRect(maskObject);
     if (!bounds) return {0, 0, 0, 0};
-    const int left = static_cast<int>(std::lround(bounds->X)), top = static_cast<int>(std::lround(bounds->Y));
-    SDL_Rect clip{left, top, static_cast<int>(std::lround(bounds->XMax())) - left,
-                  static_cast<int>(std::lround(bounds->YMax())) - top};
+    const auto whole = [](float value) { return MathUtil::ClampToInt(std::round(value)); };
+    const int left = whole(bounds->X), top = whole(bounds->Y);
+    SDL_Rect clip{left, top, whole(bounds->XMax()) - left, whole(bounds->YMax()) - top};
     if (!_clip) return clip;
     SDL_Rect both{0, 0, 0, 0};
     return SDL_IntersectRect(&clip, &*_clip, &both) ? both : SDL_Rect{0, 0, 0, 0};

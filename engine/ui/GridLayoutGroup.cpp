@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/math/MathUtil.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ int GridLayoutGroup::FittingCells(int axis) const {
     if (step <= 0.0f) return INT_MAX;
     // The last cell needs no spacing after it; the small slack absorbs float rounding.
     const float room = RectSize(axis) - PaddingOnAxis(axis) + OnAxis(_spacing, axis) + 0.001f;
-    return std::max(1, static_cast<int>(std::floor(room / step)));
+    return std::max(1, MathUtil::ClampToInt(std::floor(room / step)));
 }
 
 GridLayoutGroup::Shape GridLayoutGroup::ShapeFor(int count) const {

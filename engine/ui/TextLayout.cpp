@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/math/MathUtil.h"
 #include "engine/ui/CodePoints.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace {
 // Absorbs rounding, so a rect sized to the text's own height keeps its last line.
 constexpr float FitTolerance = 0.01f;
 
-int ScaledSize(int size, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); }
+int ScaledSize(int size, float scale) { return std::max(1, MathUtil::ClampToInt(std::round(static_cast<double>(size) * scale))); }
 
 float HorizontalStart(Alignment anchor, Rect rect, float width) {
     switch (anchor) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
@@ -22,6 +23,8 @@ DriverProcess::Json Failure(const std::string& reason) {
 } // namespace
 
 std::filesystem::path DriverProcess::Executable() {
+    // Long runs use a copy, so that rebuilding the tree does not swap the program under them.
+    if (const char* configured = std::getenv("TORSIGRID_DRIVER_BINARY")) return configured;
     return std::filesystem::path(TORSIGRID_BINARY_DIR) / "torsigrid";
 }
 

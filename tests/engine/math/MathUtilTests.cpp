@@ -76,3 +76,10 @@ TEST(MathUtilTest, SignCountsZeroAsPositive) {
     EXPECT_EQ(MathUtil::Sign(-0.0f), 1.0f);
     EXPECT_EQ(MathUtil::Sign(3.0f), 1.0f);
 }
+
+TEST(MathUtilTest, ClampToIntSaturatesAndTakesNanAsZero) {
+    EXPECT_EQ(MathUtil::ClampToInt(1e300), INT_MAX);
+    EXPECT_EQ(MathUtil::ClampToInt(-1e300), INT_MIN);
+    EXPECT_EQ(MathUtil::ClampToInt(std::nan("")), 0);
+    EXPECT_EQ(MathUtil::ClampToInt(-7.0), -7);
+}
