@@ -32,11 +32,16 @@ public:
     // One game from the home screen to its end; false when it could not be started.
     bool PlayOneGame() {
         GoHome();
-        Click("Canvas/HowToPlayPopup/Close");
-        Run(0.5);
-        Click("Canvas/HomePanel/StartButtons/NewGame");
-        Run(1.0);
-        if (_game.Send({{"cmd", "state"}})["GamePlaySave"].is_null()) return false;
+        // A first-run popup may come up over the home screen a moment after it shows.
+        bool started = false;
+        for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+            Click("Canvas/HowToPlayPopup/Close");
+            Run(0.5);
+            Click("Canvas/HomePanel/StartButtons/NewGame");
+            Run(1.0);
+            started = !State()["GamePlaySave"].is_null();
+        }
+        if (!started) return false;
         for (int step = 0; step < 400; ++step) {
             if (State()["GameState"] == "EndGame") {
                 ++EndedGames;
