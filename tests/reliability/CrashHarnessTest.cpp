@@ -42,9 +42,12 @@ TEST(CrashHarnessTest, KilledAtRandomMomentsTheStoreKeepsEveryAnsweredSave) {
         if (!lastAnswered.empty()) allowed.insert(lastAnswered);
         {
             DriverProcess game(dir.Path(), {"--offline", "--seed", std::to_string(kill), "--screen", "270x480"});
-            game.Ok({{"cmd", "run"}, {"seconds", 1}});
+            // The first-run popup comes up over the home screen a moment after the start.
+            game.Ok({{"cmd", "run"}, {"seconds", 2}});
+            game.Send({{"cmd", "click"}, {"path", "Canvas/HowToPlayPopup/Close"}});
+            game.Ok({{"cmd", "run"}, {"seconds", 0.5}});
             const std::string answered = Codes[random() % std::size(Codes)];
-            for (const Json& command : ChooseLanguage(answered)) game.Ok(command);
+            for (const Json& command : ChooseLanguage(answered)) game.Send(command);
             if (game.Ok({{"cmd", "state"}})["CurrentLanguage"] == answered) lastAnswered = answered;
             allowed = {lastAnswered};
             for (int posted = 0; posted < 3; ++posted) {
