@@ -51,6 +51,17 @@ bool EdgeIsOpaque(const SDL_Surface& rgba) {
     return true;
 }
 
+// Only an RGBA32 surface is looked at; any other format counts as having some transparency.
+bool EveryTexelOpaque(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 SurfaceHandle WithMargin(const std::string& name, SurfaceHandle loaded, int margin) {
     SurfaceHandle rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
     SurfaceHandle padded;
@@ -101,6 +112,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 SDL_Texture* TextureCache::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     if (name.starts_with(GlyphPrefix)) return Glyphs(std::string_view(name).substr(GlyphPrefix.size()));
+    return FindSprite(name, 0, 0).Texture;
+}
+
+TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, int, int) {
     if (name.starts_with(SpritePrefix)) return Sprite(name.substr(SpritePrefix.size()));
     return Sprite(name);
 }
@@ -135,14 +150,16 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
     return cached.Texture.get();
 }
 
-SDL_Texture* TextureCache::Sprite(const std::string& name) {
-    if (const auto it = _sprites.find(name); it != _sprites.end()) return it->second.get();
-    TextureHandle texture;
+const TextureCache::SpriteTexture& TextureCache::Sprite(const std::string& name) {
+    if (const auto it = _sprites.find(name); it != _sprites.end()) return it->second.Sprite;
+    LoadedTexture texture;
     if (const LoadedSprite loaded = LoadSpriteSurface(name); loaded.Surface) {
         Sprites::SetSize(name, loaded.Surface->w / loaded.Density, loaded.Surface->h / loaded.Density);
-        texture = Upload(*loaded.Surface);
+        texture.Handle = Upload(*loaded.Surface);
+        if (texture.Handle)
+            texture.Sprite = {texture.Handle.get(), loaded.Surface->w, loaded.Surface->h, EveryTexelOpaque(*loaded.Surface)};
     }
-    return _sprites.emplace(name, std::move(texture)).first->second.get();
+    return _sprites.emplace(name, std::move(texture)).first->second.Sprite;
 }
 
 TextureHandle TextureCache::Upload(SDL_Surface& surface) const {

@@ -19,10 +19,23 @@ namespace engine::platform {
 // its pixel size for the UI's sliced and aspect-keeping geometry.
 class TextureCache {
 public:
+    // A sprite's texture with its size in texels; opaque when every texel has full alpha, so it
+    // can be copied without blending.
+    struct SpriteTexture {
+        SDL_Texture* Texture = nullptr;
+        int Width = 0;
+        int Height = 0;
+        bool Opaque = false;
+    };
+
     explicit TextureCache(SDL_Renderer* renderer);
 
     // Null for plain colour and for a texture that cannot be had (logged; drawn plain).
     SDL_Texture* Find(const std::string& name);
+
+    // The sprite rasterised for about the given drawn size in pixels; bitmaps come as they are.
+    // A null Texture for a sprite that cannot be had.
+    SpriteTexture FindSprite(const std::string& name, int pixelWidth, int pixelHeight);
 
     // Loads every sprite in the resource roots, so sizes are known before the first frame.
     void PreloadSprites();
@@ -33,13 +46,18 @@ private:
         uint64_t Version = 0;
     };
 
-    SDL_Texture* Sprite(const std::string& name);
+    struct LoadedTexture {
+        TextureHandle Handle;
+        SpriteTexture Sprite;
+    };
+
+    const SpriteTexture& Sprite(const std::string& name);
     SDL_Texture* Glyphs(std::string_view page);
     TextureHandle Upload(SDL_Surface& surface) const;
 
     SDL_Renderer* _renderer;
     // A null entry remembers a sprite that failed, so it is reported once.
-    std::unordered_map<std::string, TextureHandle> _sprites;
+    std::unordered_map<std::string, LoadedTexture> _sprites;
     std::vector<GlyphPage> _glyphPages;
     bool _reportedMissingPage = false;
 };

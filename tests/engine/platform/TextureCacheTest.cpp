@@ -64,16 +64,21 @@ TEST_F(TextureCacheTest, SpritesShortOfTheirEdgeGetAClearMarginAndSmallSvgsFiner
         const char* Name;
         Vector2 Size;    // what the UI's geometry is given
         Vector2 Texels;
+        bool Opaque;
     } cases[] = {
-        {"cut", {14, 12}, {14, 12}},
+        {"cut", {14, 12}, {14, 12}, false},
         // Drawn to the edge (a full-screen picture): kept as it is, to meet its neighbours.
-        {"full", {10, 8}, {10, 8}},
-        {"disc", {24, 14}, {48, 28}},
+        {"full", {10, 8}, {10, 8}, true},
+        {"disc", {24, 14}, {48, 28}, false},
     };
     for (const auto& c : cases) {
         SDL_Texture* texture = cache.Find(c.Name);
         ASSERT_NE(texture, nullptr) << c.Name;
         EXPECT_EQ(Sprites::Size(c.Name), c.Size) << c.Name;
         EXPECT_EQ(TextureSize(texture), c.Texels) << c.Name;
+        const auto sprite = cache.FindSprite(std::string("sprite/") + c.Name, 0, 0);
+        EXPECT_EQ(sprite.Texture, texture) << c.Name;
+        EXPECT_EQ((Vector2{static_cast<float>(sprite.Width), static_cast<float>(sprite.Height)}), c.Texels) << c.Name;
+        EXPECT_EQ(sprite.Opaque, c.Opaque) << c.Name;
     }
 }
