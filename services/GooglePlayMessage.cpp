@@ -77,7 +77,11 @@ void GooglePlayMessage::ShowMessage() {
     if (_answeredBefore && _multiLanguageText) _multiLanguageText->SetLiteralText(MessageText(*_answeredBefore));
 }
 
-void GooglePlayMessage::OnEnable() { SoundManager::SetMute(true); }
+void GooglePlayMessage::OnEnable() {
+    // Shown again after a connect faded it out, the prompt is seen again.
+    if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
+    SoundManager::SetMute(true);
+}
 
 void GooglePlayMessage::OnDisable() { SoundManager::SetMute(false); }
 

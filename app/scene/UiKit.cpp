@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/scene/Palette.h"
 #include "audio/PlaySoundButton.h"
@@ -29,13 +31,16 @@ using engine::AnimationCurve;
 using engine::Keyframe;
 
 // Fades and scales over `length` seconds, then holds for `hold` seconds more.
-std::shared_ptr<AnimationClip> FadeClip(const char* name, float length, float alphaFrom, float alphaTo,
-                                        float scaleFrom, float scaleTo, float hold = 0.0f) {
+std::shared_ptr<AnimationClip> FadeClip(const std::vector<std::string>& targets, const char* name, float length,
+                                        float alphaFrom, float alphaTo, float scaleFrom, float scaleTo,
+                                        float hold = 0.0f) {
     auto clip = std::make_shared<AnimationClip>(name, length + hold);
-    clip->AddCurve("", AnimatedProperty::CanvasGroupAlpha,
-                   AnimationCurve::Smooth({Keyframe{0, alphaFrom}, Keyframe{length, alphaTo}}));
-    clip->AddCurve("", AnimatedProperty::LocalScale,
-                   AnimationCurve::Smooth({Keyframe{0, scaleFrom}, Keyframe{length, scaleTo}}));
+    for (const std::string& target : targets) {
+        clip->AddCurve(target, AnimatedProperty::CanvasGroupAlpha,
+                       AnimationCurve::Smooth({Keyframe{0, alphaFrom}, Keyframe{length, alphaTo}}));
+        clip->AddCurve(target, AnimatedProperty::LocalScale,
+                       AnimationCurve::Smooth({Keyframe{0, scaleFrom}, Keyframe{length, scaleTo}}));
+    }
     return clip;
 }
 
@@ -52,12 +57,12 @@ std::shared_ptr<const engine::AnimatorController> CrossFadePanelController() {
 
 } // namespace
 
-PanelClips MakePanelClips(float firstShowSeconds, bool scaling) {
+PanelClips MakePanelClips(float firstShowSeconds, bool scaling, const std::vector<std::string>& targets) {
     constexpr float FadeIn = 0.6f;
     const auto scale = [scaling](float value) { return scaling ? value : 1.0f; };
-    return {FadeClip("show", 0.25f, 0, 1, scale(0.94f), 1),
-            FadeClip("firstShow", FadeIn, 0, 1, scale(0.85f), 1, std::max(firstShowSeconds - FadeIn, 0.0f)),
-            FadeClip("hide", 0.18f, 1, 0, 1, scale(1.04f))};
+    return {FadeClip(targets, "show", 0.25f, 0, 1, scale(0.94f), 1),
+            FadeClip(targets, "firstShow", FadeIn, 0, 1, scale(0.85f), 1, std::max(firstShowSeconds - FadeIn, 0.0f)),
+            FadeClip(targets, "hide", 0.18f, 1, 0, 1, scale(1.04f))};
 }
 
 std::shared_ptr<const engine::AnimatorController> MakePanelController(const PanelClips& clips) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
@@ -56,13 +57,15 @@ enum class Backdrop {
 
 // A panel's "show", "firstShow" and "hide" clips; a screen may add events to its own set. The
 // first showing fades in as the others do and may last longer; without scaling they are the
-// cross-fades of reduced motion.
+// cross-fades of reduced motion. They fade and scale the targets, by path from the panel, each
+// with a canvas group: the panel itself unless it keeps its own group for something else.
 struct PanelClips {
     std::shared_ptr<engine::AnimationClip> Show;
     std::shared_ptr<engine::AnimationClip> FirstShow;
     std::shared_ptr<engine::AnimationClip> Hide;
 };
-PanelClips MakePanelClips(float firstShowSeconds = 0.6f, bool scaling = true);
+PanelClips MakePanelClips(float firstShowSeconds = 0.6f, bool scaling = true,
+                          const std::vector<std::string>& targets = {""});
 // Starts idle; each trigger plays its clip from any state.
 std::shared_ptr<const engine::AnimatorController> MakePanelController(const PanelClips& clips);
 

@@ -43,6 +43,41 @@ TEST_F(GameServicesScenarioTest, ConnectWaitsBehindTheLoaderUntilTheCopyArrives)
     EXPECT_EQ(game.State()["GameState"], "Home");
 }
 
+// Faded out on connect, the prompt stays out of sight behind the loader and while its panel
+// hides afterwards, where the panel's own show and hide would bring it back.
+TEST_F(GameServicesScenarioTest, ThePromptStaysOutOfSightWhileConnecting) {
+    const auto opacity = [this](const char* path) {
+        return game.Ok({{"cmd", "get"}, {"path", path}})["opacity"].get<double>();
+    };
+    const auto panelOn = [this] {
+        return game.Ok({{"cmd", "get"}, {"path", "Canvas/GamePlatformPanel"}})["activeSelf"] == true;
+    };
+    game.Ok({{"cmd", "set"}, {"gamesLatency", 2.0}});
+    Connect();
+    int waitingFrames = 0;
+    int seenWaiting = 0;
+    for (; LoaderShown(); ++waitingFrames) {
+        ASSERT_LT(waitingFrames, 400) << "the wait never ended";
+        if (opacity("Canvas/GamePlatformPanel/Card") > 0 || opacity("Canvas/GamePlatformPanel/Backdrop") > 0)
+            ++seenWaiting;
+        game.Frames(1);
+    }
+    EXPECT_GT(waitingFrames, 60) << "2 s of latency";
+    EXPECT_EQ(seenWaiting, 0) << "frames of " << waitingFrames << " with the prompt in sight behind the loader";
+    int seenHiding = 0;
+    for (int frame = 0; panelOn(); ++frame) {
+        ASSERT_LT(frame, 60) << "the prompt's panel never hid";
+        if (opacity("Canvas/GamePlatformPanel/Card") > 0) ++seenHiding;
+        game.Frames(1);
+    }
+    EXPECT_EQ(seenHiding, 0) << "frames with the prompt in sight as its panel hid";
+    // Shown again, the prompt is seen again.
+    game.Run(4.0);
+    game.Ok({{"cmd", "goto"}, {"state", "GamePlatformMessage"}});
+    game.Run(1.0);
+    EXPECT_EQ(opacity("Canvas/GamePlatformPanel/Card"), 1.0);
+}
+
 TEST_F(GameServicesScenarioTest, ConnectWhileTheCopyIsLoadedReturnsInTheSameFrame) {
     Connect();
     // Past the home screen's introduction, which holds screen changes.
