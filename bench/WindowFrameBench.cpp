@@ -10,7 +10,9 @@
 #include "app/Driver.h"
 #include "app/DriverCommands.h"
 #include "app/GameSession.h"
+#include "app/scene/FirstRunKeys.h"
 #include "bench/HeapCounter.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "progress/Scores.h"
@@ -36,11 +38,14 @@ public:
         _backend = engine::platform::Backend::CreateWindowed({width, height, false, "Torsigrid", false});
         if (!_backend) return;
         _session = std::make_unique<GameSession>(options);
+        // A returning player: the first-run popups would stand in front of the way in.
+        engine::KeyValueStore::Current().SetInt(FirstRunKeys::HowToPlayShown, 1);
+        engine::KeyValueStore::Current().SetInt(FirstRunKeys::TapToStartShown, 1);
         _backend->InstallInto(_session->GetScene());
         _driver = std::make_unique<Driver>(*_session);
         RegisterAllCommands(*_driver, _backend.get());
         if (screen == Screen::Recall7) StoreAnUnfinishedFullGrid();
-        Run(1.0);
+        Run(IntroductionSeconds);
         if (screen == Screen::Recall7) EnterRecallOfTheStoredGame();
     }
 
@@ -60,6 +65,9 @@ public:
     }
 
 private:
+    // The home screen's opening animation, after which its buttons take presses.
+    static constexpr double IntroductionSeconds = 2.5;
+
     // Before the first frame, so the home screen offers to continue it.
     static void StoreAnUnfinishedFullGrid() {
         QuandleGamePlaySave play;
