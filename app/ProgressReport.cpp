@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/FloatText.h"
 #include "flow/GamePresets.h"
+#include "progress/LevelSession.h"
 #include "progress/WheelController.h"
 
 namespace ProgressReport {
@@ -26,6 +27,9 @@ void Describe(const engine::Scene& scene, nlohmann::ordered_json& out) {
         }
     }
     out["Packs"] = packs;
+    out["LevelGame"] = {{"Active", UITemplate::LevelSession::Active()},
+                        {"Target", UITemplate::LevelSession::Target()},
+                        {"SecondsPlayed", Shortest(UITemplate::LevelSession::SecondsPlayed())}};
     nlohmann::ordered_json wheel{{"AlreadyShowed", UITemplate::WheelController::AlreadyShowed}};
     const engine::SceneObject* object = scene.Find("WheelController");
     const auto* controller = object ? object->GetComponent<UITemplate::WheelController>() : nullptr;

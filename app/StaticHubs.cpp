@@ -8,6 +8,8 @@
 #include "localisation/FontStylePreset.h"
 #include "localisation/MultiLanguageManager.h"
 #include "progress/DateTime.h"
+#include "progress/KeptEndlessGame.h"
+#include "progress/LevelSession.h"
 #include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "progress/WheelController.h"
@@ -27,6 +29,8 @@ void StaticHubs::Reset() {
     UITemplate::SoundManager::ResetForTests();
     UITemplate::Scores::ResetForTests();
     UITemplate::PracticeSession::ResetForTests();
+    UITemplate::LevelSession::ResetForTests();
+    UITemplate::KeptEndlessGame::ResetForTests();
     UITemplate::DateTime::SetNowSource({});
     UITemplate::Utilities::ResetForTests();
     UITemplate::SocialFunctions::ResetForTests();

@@ -5,6 +5,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
+#include "progress/KeptEndlessGame.h"
+#include "progress/LevelSession.h"
 #include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
@@ -36,9 +38,13 @@ void SimpleGamePlayManager::OnCorrectChanged() {
     if (!Scores::HasSave()) return;
     auto& record = Scores::Instance();
     const int correct = record.GamePlaySave()->Correct();
-    if (_correctText) _correctText->SetText(std::to_string(correct));
+    // A level game shows how far its target is.
+    if (_correctText)
+        _correctText->SetText(LevelSession::Active() ? std::to_string(correct) + " / " + std::to_string(LevelSession::Target())
+                                                     : std::to_string(correct));
     if (HintButton) HintButton->SetInteractable(correct >= HintScoreCost);
-    if (correct > record.BestScore() && !PracticeSession::Active()) record.SetBestScore(correct);
+    // The best score is the endless game's.
+    if (correct > record.BestScore() && !KeptEndlessGame::Kept()) record.SetBestScore(correct);
 }
 
 void SimpleGamePlayManager::OnIncorrectChanged() {

@@ -26,6 +26,8 @@ public:
     static constexpr int Capacity = 1000;
     // The game mode of the endless game from the home screen.
     static constexpr const char* EndlessMode = "Endless";
+    // A game of a level of a pack.
+    static constexpr const char* LevelMode = "Level";
 
     // Adds the game and drops the oldest beyond Capacity.
     static void Record(const HistoryEntry& entry);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
 #include "flow/GamePresets.h"
+#include "progress/LevelSession.h"
 #include "progress/Scores.h"
 
 namespace UITemplate {
@@ -26,7 +27,7 @@ void LevelClearManager::NextLevel() { GameEvents::NextLevel(); }
 engine::Sequence LevelClearManager::EndGameIEnumerator() {
     const LevelGroup* pack = GamePresets::CurrentLevelGroup();
     if (!pack) co_return;
-    const int currentLevel = pack->CompletedLevel();
+    const int currentLevel = LevelSession::CompletedLevelBeforeClear(*pack);
     co_await engine::WaitRealSeconds{0.2f};
     GameScores& record = Scores::Instance();
     // A level cleared before earns nothing.

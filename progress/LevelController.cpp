@@ -4,9 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
 #include "progress/LevelGroup.h"
-#include "progress/Scores.h"
+#include "progress/LevelSession.h"
 
 namespace UITemplate {
 
@@ -22,8 +21,7 @@ void LevelController::SetLevelInfo(int number, bool available, const LevelGroup&
 
 void LevelController::LoadLevel() {
     if (!_available) return;
-    Scores::Instance().SetCurrentLevelIndex(_number);
-    GameManager::SetGameState(GameState::GamePlay);
+    LevelSession::Play(_number);
 }
 
 } // namespace UITemplate

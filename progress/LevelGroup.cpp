@@ -1,5 +1,6 @@
 #include "progress/LevelGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -56,6 +57,13 @@ std::string LevelGroup::AverageCompletedTimeString() const {
     return text;
 }
 
+int LevelGroup::TargetScore(int LevelNo) const {
+    // Authored numbers out of range still give a level that can be cleared.
+    const int first = std::max(FirstLevelTarget, 1);
+    const int levelsPerPoint = std::max(LevelsPerTargetPoint, 1);
+    return first + std::max(LevelNo - 1, 0) / levelsPerPoint;
+}
+
 std::optional<LevelGroup> LevelGroup::Load(std::string_view resourcePath) {
     const auto text = engine::Resources::LoadText(resourcePath);
     const auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
@@ -73,6 +81,8 @@ std::optional<LevelGroup> LevelGroup::Load(std::string_view resourcePath) {
     reader.Text("Emoji", group.Emoji);
     reader.Colour("MainColor", group.MainColor);
     reader.Colour("SecondColor", group.SecondColor);
+    reader.Int("FirstLevelTarget", group.FirstLevelTarget);
+    reader.Int("LevelsPerTargetPoint", group.LevelsPerTargetPoint);
     return group;
 }
 

@@ -19,6 +19,10 @@ struct LevelGroup {
     engine::Color MainColor{0, 0, 0, 0};
     engine::Color SecondColor{0, 0, 0, 0};
     std::string Emoji;
+    // A level game asks for a score that grows with the level: FirstLevelTarget at level 1, one
+    // point more every LevelsPerTargetPoint levels.
+    int FirstLevelTarget = 3;
+    int LevelsPerTargetPoint = 2;
 
     int CompletedLevel() const;
     void SetCompletedLevel(int value) const;
@@ -30,6 +34,8 @@ struct LevelGroup {
     void SetLevelCompleted(int LevelNo, float TimeToComplete) const;
     // The average as minutes and seconds, at least two digits each: "01 : 05" for 65 seconds.
     std::string AverageCompletedTimeString() const;
+    // The score that clears level LevelNo (at least 1).
+    int TargetScore(int LevelNo) const;
 
     // Reads a pack asset ("LevelGroups/Easy"); missing members keep their defaults, a file that
     // is not a JSON object gives none, each with a log line.

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "progress/GameScoresJson.h"
 #include "progress/JsonNode.h"
-#include "progress/PracticeSession.h"
+#include "progress/KeptEndlessGame.h"
 #include "services/SocialFunctions.h"
 
 namespace UITemplate {
@@ -34,8 +34,8 @@ void Scores::Save() {
     GameScores& record = Instance();
     record.SetLastSaveDate(DateTime::Now());
     std::string text;
-    // A practice game is never stored: the text keeps the endless game's play record.
-    PracticeSession::WithStoredGame(record, [&text](const GameScores& stored) { text = GameScoresJson::Write(stored); });
+    // A practice or a level game is never stored: the text keeps the endless game's play record.
+    KeptEndlessGame::WithStoredGame(record, [&text](const GameScores& stored) { text = GameScoresJson::Write(stored); });
     engine::KeyValueStore::Current().SetString(SaveKey, text);
     SocialFunctions::SaveGame(text);
 }

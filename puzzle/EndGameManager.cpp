@@ -14,7 +14,9 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
 #include "localisation/MultiLanguageText.h"
+#include "flow/GamePresets.h"
 #include "progress/GameHistory.h"
+#include "progress/LevelSession.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "services/SocialFunctions.h"
@@ -32,8 +34,9 @@ void EndGameManager::OnEnable() {
     // Shown without a finished game (never by the game itself): there is nothing to count.
     const int score = record.GamePlaySave() ? record.GamePlaySave()->Correct() : 0;
     if (const QuandleGamePlaySave* play = record.GamePlaySave()) {
-        UITemplate::GameHistory::Record({UITemplate::DateTime::Now(), UITemplate::GameHistory::EndlessMode, play->Correct(),
-                                         play->Incorrect(), play->NumberItemInRow});
+        const char* mode = UITemplate::LevelSession::Active() ? UITemplate::GameHistory::LevelMode
+                                                              : UITemplate::GameHistory::EndlessMode;
+        UITemplate::GameHistory::Record({UITemplate::DateTime::Now(), mode, play->Correct(), play->Incorrect(), play->NumberItemInRow});
     }
     ShowCircles(score);
     record.ClearSave();
@@ -43,7 +46,10 @@ void EndGameManager::OnEnable() {
 void EndGameManager::ShowCircles(int score) { StartSequence(ScoreSequence(score)); }
 
 engine::Sequence EndGameManager::ScoreSequence(int score) {
-    UITemplate::SocialFunctions::ReportProgress(ScoreBoard, static_cast<int64_t>(score));
+    // A level game counts on its pack's board, the endless game on the main one.
+    const UITemplate::LevelGroup* pack = UITemplate::GamePresets::CurrentLevelGroup();
+    UITemplate::SocialFunctions::ReportProgress(UITemplate::LevelSession::Active() && pack ? pack->LevelGroupName : ScoreBoard,
+                                                static_cast<int64_t>(score));
     UITemplate::SoundManager::SetMusicVolume(0.3f);
     for (engine::SceneObject* shown : {_scoreCircles, _restartButton, _storeButton, _shareButton}) {
         if (shown) shown->SetActive(true);

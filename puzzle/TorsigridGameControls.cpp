@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
 #include "flow/GameManager.h"
+#include "progress/LevelSession.h"
 #include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "puzzle/CountdownWarning.h"
@@ -294,6 +295,10 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
             if (clips) UITemplate::SoundManager::Play(clips->GetRandomRightSound(), 1.0f, false);
             if (_pResults.empty()) {
                 play.SetCorrect(play.Correct() + 1);
+                if (UITemplate::LevelSession::TargetReached(play.Correct()) && UITemplate::LevelSession::ClearLevel()) {
+                    StopPlaying();
+                    return;
+                }
                 StartTurnTransition();
             }
         } else {
@@ -321,9 +326,13 @@ void TorsigridGameControls::CountdownStep(QuandleGamePlaySave& play) {
 }
 
 void TorsigridGameControls::EndGame() {
+    GameManager::SetGameState(GameState::EndGame);
+    StopPlaying();
+}
+
+void TorsigridGameControls::StopPlaying() {
     StopHint();
     if (_countdownWarning) _countdownWarning->Calm();
-    GameManager::SetGameState(GameState::EndGame);
     _startGame = false;
     RefreshHintAvailable();
 }

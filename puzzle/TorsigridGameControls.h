@@ -142,6 +142,8 @@ private:
     void CheckTaps(QuandleGamePlaySave& play);
     void CountdownStep(QuandleGamePlaySave& play);
     void DisableAll();
+    // The game is over, lost or its level cleared: the field stands still.
+    void StopPlaying();
     class ItemClick* Cell(int index) const;
     // The play record, or null once the end-of-game screen has dropped it.
     static QuandleGamePlaySave* CurrentPlay();

@@ -17,6 +17,7 @@
 #include "puzzle/Compliment.h"
 #include "puzzle/ComplimentOnSolve.h"
 #include "screens/ChangeStateButton.h"
+#include "screens/LevelGameControls.h"
 #include "screens/PracticeControls.h"
 #include "screens/ShowOnceOnEnable.h"
 #include "screens/UiManager.h"
@@ -116,6 +117,7 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* practice = panel->AddComponent<UITemplate::PracticeControls>();
     practice->_finishButton = &finish->GetSceneObject();
     finish->OnClick.Subscribe(practice, &UITemplate::PracticeControls::Finish);
+    panel->AddComponent<UITemplate::LevelGameControls>();
 
     auto* firstGame = panel->AddComponent<UITemplate::ShowOnceOnEnable>();
     firstGame->_storeKey = FirstRunKeys::TapToStartShown;

@@ -89,6 +89,26 @@ void GameProcess::LoseGame() {
     for (int tap = 0; tap < 3; ++tap) TapWrongCell();
 }
 
+void GameProcess::PauseAndGoHome() {
+    Click("Canvas/GamePanel/Pause");
+    Run(1.0);
+    Click("Canvas/PausePanel/Card/Home");
+    Run(1.0);
+}
+
+void GameProcess::LeaveAnEndlessGameOfOneGrid() {
+    StartNewGame();
+    Spin();
+    SolveGrid();
+    Run(1.1);
+    PauseAndGoHome();
+}
+
+GameProcess::Json GameProcess::StoredPlay() {
+    const Json prefs = Ok({{"cmd", "prefs"}})["prefs"];
+    return Json::parse(prefs["GameSave"]["value"].get<std::string>())["GamePlaySave"];
+}
+
 TempDataDir::TempDataDir() {
     static std::atomic<int> counter{0};
     _path = std::filesystem::temp_directory_path() /

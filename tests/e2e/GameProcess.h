@@ -49,6 +49,12 @@ public:
     void TapWrongCell();
     // From the memorise phase: spins and taps three wrong cells, which ends the game.
     void LoseGame();
+    // From a game: the pause screen, and from there the home screen.
+    void PauseAndGoHome();
+    // From the home screen: an endless game with one solved grid, paused and left for home.
+    void LeaveAnEndlessGameOfOneGrid();
+    // The play record of the stored GameSave.
+    Json StoredPlay();
     // What the object at the path shows as text.
     std::string Text(const std::string& path) { return Ok({{"cmd", "get"}, {"path", path}})["text"]; }
 

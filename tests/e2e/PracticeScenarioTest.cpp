@@ -9,11 +9,6 @@ namespace {
 
 using Json = GameProcess::Json;
 
-Json StoredPlay(GameProcess& game) {
-    const Json prefs = game.Ok({{"cmd", "prefs"}})["prefs"];
-    return Json::parse(prefs["GameSave"]["value"].get<std::string>())["GamePlaySave"];
-}
-
 bool Shown(GameProcess& game, const std::string& path) {
     return game.Ok({{"cmd", "get"}, {"path", path}})["activeInHierarchy"];
 }
@@ -25,17 +20,9 @@ protected:
 
 TEST_F(PracticeScenarioTest, UntimedNeverEndsAndLeavesTheBestScoreAndTheStoredGameAlone) {
     GameProcess game(dir.Path());
-    // An endless game with one solved grid, paused and left for the home screen.
-    game.StartNewGame();
-    game.Spin();
-    game.SolveGrid();
-    game.Run(1.1);
-    game.Click("Canvas/GamePanel/Pause");
-    game.Run(1.0);
-    game.Click("Canvas/PausePanel/Card/Home");
-    game.Run(1.0);
+    game.LeaveAnEndlessGameOfOneGrid();
     ASSERT_EQ(game.State()["BestScore"], 1);
-    const Json endless = StoredPlay(game);
+    const Json endless = game.StoredPlay();
     const Json endlessInPlay = game.State()["GamePlaySave"];
     EXPECT_FALSE(Shown(game, "Canvas/GamePanel/Finish"));
 
@@ -62,7 +49,7 @@ TEST_F(PracticeScenarioTest, UntimedNeverEndsAndLeavesTheBestScoreAndTheStoredGa
     // A pause saves, and the store keeps the endless game all the same.
     game.Click("Canvas/GamePanel/Pause");
     game.Run(1.0);
-    EXPECT_EQ(StoredPlay(game), endless);
+    EXPECT_EQ(game.StoredPlay(), endless);
     game.Click("Canvas/PausePanel/Card/Continue");
     game.Run(1.0);
 
@@ -70,7 +57,7 @@ TEST_F(PracticeScenarioTest, UntimedNeverEndsAndLeavesTheBestScoreAndTheStoredGa
     game.Run(1.0);
     EXPECT_EQ(game.State()["GameState"], "Home");
     EXPECT_EQ(game.State()["GamePlaySave"], endlessInPlay) << "the endless game is back";
-    EXPECT_EQ(StoredPlay(game), endless);
+    EXPECT_EQ(game.StoredPlay(), endless);
     EXPECT_EQ(game.State()["BestScore"], 1);
     EXPECT_TRUE(Shown(game, "Canvas/HomePanel/StartButtons/Continue"));
     EXPECT_TRUE(UITemplate::GameHistory::Latest(10).empty()) << "a practice is no finished game";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "progress/StatisticController.h"
 #include "tests/progress/RecordFixture.h"
 
@@ -61,6 +63,31 @@ TEST_F(LevelGroupTest, TimesReadAsMinutesAndSeconds) {
         pack.SetAverageCompletedTime(c.Seconds);
         EXPECT_EQ(pack.AverageCompletedTimeString(), c.Padded) << c.Seconds;
         EXPECT_EQ(UITemplate::StatisticController::TimeText(c.Seconds), c.Statistic) << c.Seconds;
+    }
+}
+
+TEST_F(LevelGroupTest, TheTargetGrowsWithTheLevelAndAnyAuthoredNumbersGiveAClearableOne) {
+    const struct {
+        int First;
+        int LevelsPerPoint;
+        int Level;
+        int Target;
+    } cases[] = {{2, 3, 1, 2}, {2, 3, 3, 2}, {2, 3, 4, 3}, {2, 3, 30, 11}, {5, 1, 10, 14},
+                 {0, 3, 1, 1}, {-4, 0, 3, 3}, {2, 3, 0, 2}, {2, 3, -7, 2}};
+    LevelGroup pack = Pack("Easy");
+    for (const auto& c : cases) {
+        pack.FirstLevelTarget = c.First;
+        pack.LevelsPerTargetPoint = c.LevelsPerPoint;
+        EXPECT_EQ(pack.TargetScore(c.Level), c.Target) << c.First << " " << c.LevelsPerPoint << " " << c.Level;
+    }
+}
+
+TEST_F(LevelGroupTest, EveryShippedPackAsksMoreAsItsLevelsGoOn) {
+    for (const char* name : {"Easy", "Normal", "Hard", "Expert"}) {
+        const auto pack = LevelGroup::Load(std::string("LevelGroups/") + name);
+        ASSERT_TRUE(pack) << name;
+        EXPECT_GE(pack->TargetScore(1), 2) << name;
+        EXPECT_GT(pack->TargetScore(pack->TotalLevel), pack->TargetScore(1)) << name;
     }
 }
 

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "progress/GameHistory.h"
+#include "tests/e2e/GameProcess.h"
+
+namespace {
+
+using Json = GameProcess::Json;
+
+const std::string Levels = "Canvas/LevelsPanel/Board/LevelList/Content/";
+const std::string Clear = "Canvas/LevelClearPanel/Card/";
+constexpr const char* EasyBoard = "CgkItorsigridEAIQAg";
+constexpr const char* TopBoard = "CgkItorsigridEAIQAQ";
+
+Json Prefs(GameProcess& game) { return game.Ok({{"cmd", "prefs"}})["prefs"]; }
+
+bool Shown(GameProcess& game, const std::string& path) {
+    return game.Ok({{"cmd", "get"}, {"path", path}})["activeInHierarchy"];
+}
+
+// The star progress after the record's stars and one more, as [StarLevel, CurrentStar].
+Json OneStarOn(const Json& state) {
+    const int level = state["StarLevel"];
+    const int current = state["CurrentStar"];
+    const int total = state["TotalStar"];
+    return current + 1 >= total ? Json{level + 1, 0} : Json{level, current + 1};
+}
+
+Json StarProgress(const Json& state) { return Json{state["StarLevel"], state["CurrentStar"]}; }
+
+// The signed-in player's score on the board with that id, or null.
+Json PlayerScore(GameProcess& game, const std::string& board) {
+    const Json services = game.Ok({{"cmd", "services"}});
+    for (const auto& each : services["boards"]) {
+        if (each["id"] != board) continue;
+        for (const auto& row : each["rows"]) {
+            if (row["userName"] == "Player") return row["value"];
+        }
+    }
+    return nullptr;
+}
+
+// Signed in through the first start's prompt, with an endless game of one solved grid left on
+// the home screen: the level games must leave it, and its best score, alone.
+class LevelGameScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Run(1.0);
+        game.Click("Canvas/GamePlatformPanel/Card/Connect");
+        game.LeaveAnEndlessGameOfOneGrid();
+        ASSERT_EQ(game.State()["GameState"], "Home");
+        ASSERT_EQ(game.State()["BestScore"], 1);
+        endless = game.StoredPlay();
+    }
+
+    void OpenEasyLevels() {
+        game.Click("Canvas/HomePanel/Packages");
+        game.Run(1.0);
+        game.Click("Canvas/PackagesPanel/Packages/Easy");
+        game.Run(1.0);
+        ASSERT_EQ(game.State()["GameState"], "Levels");
+    }
+
+    // Solves grids until the level's target is reached or the screen leaves the game.
+    void PlayToTarget() {
+        for (int grid = 0; grid < 20 && game.State()["GameState"] == "GamePlay"; ++grid) {
+            game.Spin();
+            game.SolveGrid();
+            game.Run(1.1);
+        }
+    }
+
+    TempDataDir dir;
+    GameProcess game{dir.Path(), 7, false};
+    Json endless;
+};
+
+TEST_F(LevelGameScenarioTest, ClearingEasyLevelOneRecordsItRewardsItAndOpensLevelTwo) {
+    OpenEasyLevels();
+    game.Click(Levels + "Level1");
+    game.Run(1.0);
+    Json state = game.State();
+    ASSERT_EQ(state["GameState"], "GamePlay");
+    EXPECT_EQ(state["LevelGame"]["Active"], true);
+    EXPECT_EQ(state["LevelGame"]["Target"], 2);
+    EXPECT_EQ(state["GamePlaySave"]["Correct"], 0) << "a fresh game, not the endless one";
+    EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Score/Value"), "0 / 2");
+    const Json rewarded = OneStarOn(state);
+
+    game.Spin();
+    game.SolveGrid();
+    game.Run(1.1);
+    EXPECT_EQ(game.Text("Canvas/GamePanel/TopBar/Score/Value"), "1 / 2");
+    EXPECT_EQ(game.State()["BestScore"], 1) << "a level game leaves the best score alone";
+    EXPECT_EQ(game.StoredPlay(), endless) << "every save keeps the endless game";
+    game.Spin();
+    game.SolveGrid();
+    game.Run(1.0);
+
+    state = game.State();
+    ASSERT_EQ(state["GameState"], "LevelClear");
+    const Json prefs = Prefs(game);
+    EXPECT_EQ(prefs["Completed_EASY"]["value"], 1);
+    const double seconds = prefs["AverageTime_EASY"]["value"];
+    EXPECT_GT(seconds, 2.0) << "two grids were memorised, spun and solved";
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_EQ(StarProgress(state), rewarded) << "the pack's star reward";
+    EXPECT_TRUE(Shown(game, Clear + "NextLevel"));
+    EXPECT_EQ(state["BestScore"], 1);
+    EXPECT_EQ(game.StoredPlay(), endless);
+    EXPECT_EQ(PlayerScore(game, EasyBoard), 2) << "the pack's own board";
+    EXPECT_EQ(PlayerScore(game, TopBoard), nullptr);
+    EXPECT_EQ(UITemplate::GameHistory::Latest(1).at(0).Mode, UITemplate::GameHistory::LevelMode);
+
+    game.Click(Clear + "NextLevel");
+    game.Run(1.0);
+    state = game.State();
+    ASSERT_EQ(state["GameState"], "GamePlay");
+    EXPECT_EQ(state["CurrentLevelIndex"], 2);
+    EXPECT_EQ(state["GamePlaySave"]["Correct"], 0);
+    EXPECT_EQ(state["LevelGame"]["Target"], 2);
+    EXPECT_EQ(game.Text("Canvas/GamePanel/Pack/Level"), "2");
+    EXPECT_FALSE(game.Puzzle()["startRotationControl"].is_null()) << "the new level waits at its first grid";
+
+    game.PauseAndGoHome();
+    state = game.State();
+    EXPECT_EQ(state["LevelGame"]["Active"], false);
+    EXPECT_EQ(state["GamePlaySave"], endless) << "the endless game is back";
+    EXPECT_EQ(game.StoredPlay(), endless);
+
+    OpenEasyLevels();
+    EXPECT_EQ(game.Text("Canvas/LevelsPanel/Progress/Count"), "1/30");
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["color"], "#FFFFFFFF") << "level 2 available";
+    EXPECT_NE(game.Ok({{"cmd", "get"}, {"path", Levels + "Level3"}})["color"], "#FFFFFFFF") << "level 3 still locked";
+    game.Click(Levels + "Level2");
+    game.Run(1.0);
+    EXPECT_EQ(game.State()["GameState"], "GamePlay");
+    EXPECT_EQ(game.State()["CurrentLevelIndex"], 2);
+}
+
+TEST_F(LevelGameScenarioTest, LosingALevelShowsTheEndOfGameScreenAndRestartPlaysItAgain) {
+    OpenEasyLevels();
+    game.Click(Levels + "Level1");
+    game.Run(1.0);
+    game.Spin();
+    game.SolveGrid();
+    game.Run(1.1);
+    game.LoseGame();
+    game.Run(2.0);
+    ASSERT_EQ(game.State()["GameState"], "EndGame");
+    EXPECT_EQ(game.Text("Canvas/EndGamePanel/Card/Title"), "Game Over");
+    EXPECT_EQ(PlayerScore(game, EasyBoard), 1);
+    EXPECT_EQ(PlayerScore(game, TopBoard), nullptr) << "the endless board is not a level's";
+    EXPECT_EQ(Prefs(game)["Completed_EASY"]["value"], nullptr);
+    EXPECT_EQ(game.State()["BestScore"], 1);
+    EXPECT_EQ(game.StoredPlay(), endless);
+
+    game.Click("Canvas/EndGamePanel/Card/Restart");
+    game.Run(1.0);
+    Json state = game.State();
+    EXPECT_EQ(state["GameState"], "GamePlay");
+    EXPECT_EQ(state["LevelGame"]["Active"], true);
+    EXPECT_EQ(state["CurrentLevelIndex"], 1);
+    EXPECT_EQ(state["GamePlaySave"]["Correct"], 0);
+
+    // Home again: the endless game continues and reports to the main board.
+    game.PauseAndGoHome();
+    EXPECT_EQ(game.State()["LevelGame"]["Active"], false);
+    game.Click("Canvas/HomePanel/StartButtons/Continue");
+    game.Run(1.0);
+    EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], 1);
+    game.LoseGame();
+    game.Run(2.0);
+    EXPECT_EQ(game.State()["GameState"], "EndGame");
+    EXPECT_EQ(PlayerScore(game, TopBoard), 1);
+}
+
+TEST(LevelGameRestartTest, TheClearedLevelOutlivesAQuitOnTheLevelClearScreen) {
+    TempDataDir dir;
+    double seconds = 0.0;
+    {
+        GameProcess game(dir.Path());
+        game.Run(GameProcess::IntroductionSeconds);
+        game.SeeTheWheelOffer();
+        game.Click("Canvas/HomePanel/Packages");
+        game.Run(1.0);
+        game.Click("Canvas/PackagesPanel/Packages/Easy");
+        game.Run(1.0);
+        game.Click(Levels + "Level1");
+        game.Run(1.0);
+        for (int grid = 0; grid < 2; ++grid) {
+            game.Spin();
+            game.SolveGrid();
+            game.Run(1.1);
+        }
+        ASSERT_EQ(game.State()["GameState"], "LevelClear");
+        seconds = game.State()["LevelGame"]["SecondsPlayed"];
+        game.Ok({{"cmd", "quit"}});
+    }
+    GameProcess again(dir.Path());
+    again.Run(1.0);
+    const Json state = again.State();
+    EXPECT_EQ(state["Packs"][0]["CompletedLevel"], 1);
+    EXPECT_EQ(state["Packs"][0]["AverageCompletedTime"], seconds);
+    EXPECT_EQ(state["LevelGame"]["Active"], false);
+    EXPECT_EQ(state["GamePlaySave"], nullptr) << "a level game is never stored";
+}
+
+} // namespace
