@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Takes the screenshots under docs/screenshots/ by playing the game in driver mode, without a
 display: the main screens on a phone, a tall phone and a tablet, the screens kept over Settings,
-a square window, the sign-in prompt and the longest translations.
+a square window, the sign-in prompt, the longest translations, and the leaderboards with the
+loader against the local game-services stand-in.
 
 Usage: tools/screenshots.py [path/to/torsigrid] [output folder]
 """
@@ -19,6 +20,7 @@ TUMBLES = X_TUMBLES | {"rYP", "rYN", "rXPYP", "rXNYP", "rXPYN", "rXNYN"}
 FRAME = 1.0 / 60.0
 SPIN_SECONDS = 1.3  # the one-second spin and a little more
 TRANSITION_SECONDS = 1.3  # the turn transition and a little more
+HOME_INTRODUCTION_SECONDS = 4.0  # the first home showing, which holds screen changes
 
 
 class Game:
@@ -200,6 +202,83 @@ def sign_in(binary, folder):
         game.close()
 
 
+def play_to_score(game, score):
+    """A new game from Home with `score` grids solved, lost, and back at Home."""
+    game.click("Canvas/HomePanel/StartButtons/NewGame")
+    game.run(1.5)
+    game.click_if_shown("Canvas/GamePanel/TapToStart")
+    for _ in range(score):
+        game.press_ready()
+        game.run(SPIN_SECONDS)
+        game.solve()
+        game.run(TRANSITION_SECONDS)
+    game.press_ready()
+    game.run(SPIN_SECONDS)
+    game.tap_wrong(3)
+    game.run(2.5)
+    game.click("Canvas/EndGamePanel/Card/Home")
+    game.run(1.5)
+
+
+def open_top10(game):
+    game.click("Canvas/HomePanel/LeaderBoards")
+    game.run(1.0)
+    game.click("Canvas/LeaderBoardsPanel/Top10")
+    game.run(1.0)
+
+
+def leaderboards(binary, folder, language, screen, shots):
+    """The chooser and "Top 10" with the player 10th; then, signed in from the chooser behind the
+    loader, "Top 10" with the player 13th under the footer. Only the names in `shots` are kept."""
+    suffix = "" if screen == "1080x1920" else f"-{screen}"
+
+    def keep(game, name):
+        if name in shots:
+            game.shot(folder, name + suffix)
+
+    game = Game(binary, screen, language, online=True)
+    game.run(1.5)
+    game.click("Canvas/GamePlatformPanel/Card/Connect")
+    game.run(HOME_INTRODUCTION_SECONDS)
+    game.start()
+    play_to_score(game, 10)
+    open_top10(game)
+    keep(game, "board-top10")
+    game.send(cmd="back")
+    game.run(1.0)
+    keep(game, "chooser")
+    game.close()
+    game = Game(binary, screen, language, online=True)
+    game.run(1.5)
+    game.click("Canvas/GamePlatformPanel/Card/Decline")
+    game.run(HOME_INTRODUCTION_SECONDS)
+    game.start()
+    # Not yet permitted: the board asks first; the answer waits for the cloud copy.
+    open_top10(game)
+    game.send(cmd="set", gamesLatency=2.0)
+    game.click("Canvas/GamePlatformPanel/Card/Connect")
+    game.run(0.5)
+    keep(game, "loader")
+    game.run(4.0)
+    game.send(cmd="set", gamesLatency=0.0)
+    game.send(cmd="back")
+    game.run(1.0)
+    play_to_score(game, 1)
+    open_top10(game)
+    keep(game, "board-footer")
+    game.close()
+
+
+def services(binary, folder):
+    every = {"chooser", "board-top10", "board-footer", "loader"}
+    for language, code in (("English", "en"), ("Japanese", "ja"), ("German", "de"), ("Russian", "ru")):
+        (folder / "services" / code).mkdir(parents=True, exist_ok=True)
+        kept = every if code in ("en", "ja") else {"chooser", "board-footer"}
+        leaderboards(binary, folder / "services" / code, language, "1080x1920", kept)
+    for screen in ("1080x2340", "1536x2048"):
+        leaderboards(binary, folder / "services" / "en", "English", screen, {"chooser", "board-footer", "loader"})
+
+
 def long_translations(binary, folder):
     game = Game(binary, language="French")
     game.start()
@@ -221,6 +300,7 @@ def main():
     square_window(binary, folder)
     sign_in(binary, folder)
     long_translations(binary, folder)
+    services(binary, folder)
 
 
 if __name__ == "__main__":

@@ -16,9 +16,10 @@ constexpr float SecondsPerTurn = 0.9f;
 // it is created under. It only draws: the block on screen changes is its controller's.
 engine::SceneObject* BuildLoader(engine::SceneObject* parent) {
     engine::SceneObject* loader = UiKit::Place(parent, "Loader", {0.5f, 0.5f}, {300, 300});
-    UiKit::AddImage(loader, "panel", Palette::Panel, 60)->SetRaycastTarget(false);
+    // Lighter than a card, so that it stands out on a card as on the background.
+    UiKit::AddImage(loader, "panel", Palette::PanelLight, 60)->SetRaycastTarget(false);
     auto* track = UiKit::Place(loader, "Track", {0.5f, 0.5f}, {240, 240});
-    UiKit::AddImage(track, "circle_ring", Palette::PanelLight)->SetRaycastTarget(false);
+    UiKit::AddImage(track, "circle_ring", Palette::Panel)->SetRaycastTarget(false);
     auto* arc = UiKit::Place(loader, "Arc", {0.5f, 0.5f}, {240, 240});
     UiKit::AddImage(arc, "loader_arc", Palette::Coin)->SetRaycastTarget(false);
     auto* ghost = UiKit::Place(loader, "Ghost", {0.5f, 0.5f}, {150, 150});
