@@ -60,6 +60,9 @@ class Bench:
         self.bare = os.path.join(build, "torsigrid_bare")
         self.micro = os.path.join(build, "torsigrid_bench")
         self.scratch = tempfile.mkdtemp(prefix="torsigrid-bench-")
+        # Every run caches its sprites here, never in the user's cache; the start-up rows keep
+        # their own folder, emptied for a cold start.
+        ENV["XDG_CACHE_HOME"] = os.path.join(self.scratch, "cache")
 
     def data_dir(self):
         return tempfile.mkdtemp(dir=self.scratch)

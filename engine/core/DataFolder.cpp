@@ -1,11 +1,9 @@
 #include "engine/core/DataFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/XdgFolder.h"
 
-#include <cstdlib>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 
@@ -16,29 +14,11 @@ std::filesystem::path& Override() {
     return path;
 }
 
-// Relative values are invalid by the XDG rules and are ignored like unset ones.
-std::filesystem::path AbsoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) return {};
-    std::filesystem::path path(value);
-    return path.is_absolute() ? path : std::filesystem::path();
-}
-
-std::filesystem::path HomeFolder() {
-    std::filesystem::path home = AbsoluteFromEnvironment("HOME");
-    if (!home.empty()) return home;
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr && user->pw_dir != nullptr ? std::filesystem::path(user->pw_dir)
-                                                      : std::filesystem::path();
-}
-
 } // namespace
 
 std::filesystem::path DataFolder::Path() {
     if (!Override().empty()) return Override();
-    std::filesystem::path base = AbsoluteFromEnvironment("XDG_DATA_HOME");
-    if (base.empty()) base = HomeFolder() / ".local" / "share";
-    return base / "torsigrid";
+    return XdgFolder::Base("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "torsigrid";
 }
 
 void DataFolder::SetPath(std::filesystem::path path) {

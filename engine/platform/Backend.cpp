@@ -43,7 +43,7 @@ std::unique_ptr<Backend> Backend::CreateOffscreen(int width, int height) {
 
 void Backend::InstallInto(Scene& scene) {
     _scene = &scene;
-    _renderer->Textures().PreloadSprites();
+    _renderer->Textures().ProvideSpriteSizes();
     if (!_fonts) _fonts = std::make_unique<SdlFontProvider>();
     FontProvider::SetCurrent(_fonts.get());
     ApplyScreenSize();

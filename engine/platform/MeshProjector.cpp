@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Mesh.h"
 
@@ -35,26 +36,50 @@ void MeshProjector::SetMesh(const Mesh& mesh, const Matrix4x4& localToWorld, Col
         _world.push_back({localToWorld.MultiplyPoint3x4(v.Position), v.Tint * tint, v.UV});
 }
 
-const std::vector<SDL_Vertex>& MeshProjector::Triangles(const Submesh& part, int textureSide) {
-    _triangles.clear();
-    _visible.clear();
+template <class Visit>
+void MeshProjector::ForEachVisibleTriangle(const Submesh& part, Visit&& visit) const {
     const size_t count = _world.size();
-    int pieces = 1;
     for (size_t i = 0; i + 2 < part.Indices.size(); i += 3) {
         const uint32_t ia = part.Indices[i], ib = part.Indices[i + 1], ic = part.Indices[i + 2];
         if (ia >= count || ib >= count || ic >= count) continue;
-        const WorldVertex &a = _world[ia], &b = _world[ib], &c = _world[ic];
-        if (!_projection.InFrontOfEye(a.Position) || !_projection.InFrontOfEye(b.Position) ||
-            !_projection.InFrontOfEye(c.Position))
-            continue;
-        _visible.insert(_visible.end(), {ia, ib, ic});
-        if (textureSide > 0) pieces = std::max(pieces, Subdivisions(a, b, c, textureSide));
+        if (_projection.InFrontOfEye(_world[ia].Position) && _projection.InFrontOfEye(_world[ib].Position) &&
+            _projection.InFrontOfEye(_world[ic].Position))
+            visit(ia, ib, ic);
     }
+}
+
+const std::vector<SDL_Vertex>& MeshProjector::Triangles(const Submesh& part, int textureSide) {
+    _triangles.clear();
+    _visible.clear();
+    int pieces = 1;
+    ForEachVisibleTriangle(part, [&](uint32_t ia, uint32_t ib, uint32_t ic) {
+        _visible.insert(_visible.end(), {ia, ib, ic});
+        if (textureSide > 0) pieces = std::max(pieces, Subdivisions(_world[ia], _world[ib], _world[ic], textureSide));
+    });
     // One count for the whole part: neighbours cut differently would meet in T-junctions, which
     // the rasteriser leaves cracks along.
     for (size_t i = 0; i < _visible.size(); i += 3)
         EmitTriangle(_world[_visible[i]], _world[_visible[i + 1]], _world[_visible[i + 2]], pieces);
     return _triangles;
+}
+
+Vector2 MeshProjector::TextureScreenSize(const Submesh& part) const {
+    std::optional<Vector2> smallest;
+    ForEachVisibleTriangle(part, [&](uint32_t ia, uint32_t ib, uint32_t ic) {
+        const WorldVertex &a = _world[ia], &b = _world[ib], &c = _world[ic];
+        // The affine map from texture to screen over this triangle; its columns are how far one
+        // whole texture width and height reach on the screen.
+        const Vector2 sa = _projection.WorldToScreen(a.Position);
+        const Vector2 e1 = _projection.WorldToScreen(b.Position) - sa, e2 = _projection.WorldToScreen(c.Position) - sa;
+        const Vector2 d1 = b.UV - a.UV, d2 = c.UV - a.UV;
+        const float determinant = d1.X * d2.Y - d2.X * d1.Y;
+        if (std::abs(determinant) < 1e-9f) return;
+        const Vector2 alongU = (e1 * d2.Y - e2 * d1.Y) * (1.0f / determinant);
+        const Vector2 alongV = (e2 * d1.X - e1 * d2.X) * (1.0f / determinant);
+        const Vector2 size{alongU.Length(), alongV.Length()};
+        smallest = smallest ? Vector2{std::min(smallest->X, size.X), std::min(smallest->Y, size.Y)} : size;
+    });
+    return smallest.value_or(Vector2{});
 }
 
 int MeshProjector::Subdivisions(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int textureSide) const {

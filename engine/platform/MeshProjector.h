@@ -41,6 +41,10 @@ public:
     // side of the part's texture in texels, 0 for plain colour. Triangles reaching behind the eye
     // are left out.
     const std::vector<SDL_Vertex>& Triangles(const Submesh& part, int textureSide);
+    // The size in pixels at which the part's whole texture (coordinates 0 to 1) appears on the
+    // target: the smallest over its triangles, so a sliced sprite is sized by its corners, not by
+    // its stretched middle. Zero when no triangle spans any of the texture.
+    Vector2 TextureScreenSize(const Submesh& part) const;
 
 private:
     struct WorldVertex {
@@ -49,6 +53,10 @@ private:
         Vector2 UV;
     };
 
+    // Calls visit(a, b, c) with the vertex indices of each triangle of the part that has all three
+    // corners in range and in front of the eye.
+    template <class Visit>
+    void ForEachVisibleTriangle(const Submesh& part, Visit&& visit) const;
     // How many pieces each edge of the triangle is cut into for a faithful texture mapping.
     int Subdivisions(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int textureSide) const;
     void EmitTriangle(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int pieces);

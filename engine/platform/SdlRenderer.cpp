@@ -19,11 +19,14 @@ namespace engine::platform {
 namespace {
 // The palette's background, seen wherever no graphic covers the screen.
 constexpr SDL_Color Backdrop{0x1B, 0x1C, 0x4A, 0xFF};
+constexpr float SmallSpriteSide = 512.0f;
+constexpr float GeometryDensity = 2.0f;
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
 
 void SdlRenderer::Draw(const Scene& scene) {
+    _textures.NextFrame();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(_renderer);
@@ -76,15 +79,29 @@ void SdlRenderer::DrawGraphics(const SceneObject& object, const Projection& proj
         graphic->PopulateMesh(_mesh);
         _projector.SetMesh(_mesh, toWorld, tint);
         for (const Submesh& part : _mesh.Parts) {
-            SDL_Texture* texture = _textures.Find(part.Texture);
+            SDL_Texture* texture = nullptr;
             int width = 0, height = 0;
-            if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+            if (TextureCache::IsSprite(part.Texture)) {
+                const TextureCache::SpriteTexture sprite = SpriteForGeometry(part);
+                texture = sprite.Texture, width = sprite.Width, height = sprite.Height;
+            } else if ((texture = _textures.Find(part.Texture))) {
+                SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+            }
             const auto& triangles = _projector.Triangles(part, std::max(width, height));
             if (triangles.empty()) continue;
             const int count = static_cast<int>(triangles.size());
             SDL_RenderGeometry(_renderer, texture, triangles.data(), count, VertexOrder(triangles.size()), count);
         }
     }
+}
+
+TextureCache::SpriteTexture SdlRenderer::SpriteForGeometry(const Submesh& part) {
+    Vector2 drawn = _projector.TextureScreenSize(part);
+    // Triangles sample the nearest texel; a small sprite gets finer texels for finer steps along
+    // a turned edge.
+    if (std::max(drawn.X, drawn.Y) <= SmallSpriteSide) drawn = drawn * GeometryDensity;
+    return _textures.FindSprite(part.Texture, MathUtil::ClampToInt(std::ceil(drawn.X)),
+                                MathUtil::ClampToInt(std::ceil(drawn.Y)));
 }
 
 SDL_Rect SdlRenderer::MaskClip(const SceneObject& maskObject) const {

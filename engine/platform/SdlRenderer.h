@@ -34,6 +34,8 @@ private:
     void DrawObject(const SceneObject& object, const Projection& projection, float targetHeight);
     void DrawGraphics(const SceneObject& object, const Projection& projection, float targetHeight);
     // The clip inside a rect mask on the object: its screen rect within the current clip.
+    // The sprite drawn through geometry, rasterised for the size at which the part shows it.
+    TextureCache::SpriteTexture SpriteForGeometry(const Submesh& part);
     SDL_Rect MaskClip(const SceneObject& maskObject) const;
     void SetClip(const std::optional<SDL_Rect>& clip);
     // Indices 0, 1, 2, ... for count vertices. Handed without indices, SDL's software renderer

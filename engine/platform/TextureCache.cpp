@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
+#include <cmath>
 #include <system_error>
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/platform/GlyphAtlas.h"
 #include "engine/ui/Sprites.h"
 
@@ -17,97 +14,31 @@ namespace engine::platform {
 namespace {
 constexpr std::string_view SpritePrefix = "sprite/";
 constexpr std::string_view GlyphPrefix = "glyphs/";
-constexpr const char* SpriteExtensions[] = {".svg", ".png"};
-// Clear sprite pixels around a sprite whose picture stops short of its edge: a turned quad then
-// ends in them, and what shows is the picture's own edge, filtered, instead of the triangle's cut.
-constexpr int SpriteMargin = 2;
-// Small SVGs rasterise at twice their size: the software renderer samples the nearest texel, and
+// Small SVGs rest at twice their size: the software renderer samples the nearest texel, and
 // finer texels give a turned edge finer steps. Their recorded size stays their own.
-constexpr int SmallSvgDensity = 2;
+constexpr float SmallSvgDensity = 2.0f;
 constexpr int SmallSvgSide = 512;
-
-struct LoadedSprite {
-    SurfaceHandle Surface;
-    int Density = 1; // texels per sprite pixel
-};
+// No raster is drawn longer than this, however large the sprite is drawn, nor shorter than this,
+// however small: a sprite scaling in from nothing would otherwise start with a raster a few
+// texels wide that its margin leaves no room in.
+constexpr int LongestRaster = 4096;
+constexpr int ShortestRaster = 8;
 
 void Prepare(SDL_Texture& texture) {
     SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
 }
-
-// A picture drawn to its very edge (a full-screen background) is meant to meet the next
-// thing without a gap, so it keeps its size.
-bool EdgeIsOpaque(const SDL_Surface& rgba) {
-    const auto alpha = [&](int x, int y) {
-        return static_cast<const Uint8*>(rgba.pixels)[y * rgba.pitch + x * 4 + 3];
-    };
-    for (int x = 0; x < rgba.w; ++x) {
-        if (alpha(x, 0) != 255 || alpha(x, rgba.h - 1) != 255) return false;
-    }
-    for (int y = 0; y < rgba.h; ++y) {
-        if (alpha(0, y) != 255 || alpha(rgba.w - 1, y) != 255) return false;
-    }
-    return true;
-}
-
-// Only an RGBA32 surface is looked at; any other format counts as having some transparency.
-bool EveryTexelOpaque(const SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) return false;
-    for (int y = 0; y < surface.h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x)
-            if (row[x * 4 + 3] != 255) return false;
-    }
-    return true;
-}
-
-SurfaceHandle WithMargin(const std::string& name, SurfaceHandle loaded, int margin) {
-    SurfaceHandle rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-    SurfaceHandle padded;
-    if (rgba && !EdgeIsOpaque(*rgba)) {
-        padded.reset(SDL_CreateRGBSurfaceWithFormat(0, rgba->w + 2 * margin, rgba->h + 2 * margin, 32,
-                                                    SDL_PIXELFORMAT_RGBA32));
-        SDL_Rect at{margin, margin, rgba->w, rgba->h};
-        if (padded && (SDL_SetSurfaceBlendMode(rgba.get(), SDL_BLENDMODE_NONE) != 0 ||
-                       SDL_BlitSurface(rgba.get(), nullptr, padded.get(), &at) != 0))
-            padded.reset();
-        if (!padded) Log::Write("Sprite " + name + " keeps no margin: " + SDL_GetError());
-    }
-    if (padded) return padded;
-    return rgba ? std::move(rgba) : std::move(loaded);
-}
-
-// The SVG again at density times its own size, or null to keep the first rasterisation.
-SurfaceHandle Denser(const std::filesystem::path& file, const SDL_Surface& native, int density) {
-    if (file.extension() != ".svg" || std::max(native.w, native.h) > SmallSvgSide) return nullptr;
-    SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!source) return nullptr;
-    SurfaceHandle dense{IMG_LoadSizedSVG_RW(source, native.w * density, native.h * density)};
-    SDL_RWclose(source);
-    return dense && dense->w == native.w * density && dense->h == native.h * density ? std::move(dense) : nullptr;
-}
-
-LoadedSprite LoadSpriteSurface(const std::string& name) {
-    for (const char* extension : SpriteExtensions) {
-        const auto file = Resources::FindFile("Sprites/" + name, extension);
-        if (!file) continue;
-        // SVGs rasterise at their own size, which is what the reference canvas is drawn for.
-        SurfaceHandle surface{IMG_Load(file->string().c_str())};
-        if (!surface) {
-            Log::Write("Sprite " + name + " is unreadable: " + SDL_GetError());
-            return {};
-        }
-        if (SurfaceHandle dense = Denser(*file, *surface, SmallSvgDensity))
-            return {WithMargin(name, std::move(dense), SpriteMargin * SmallSvgDensity), SmallSvgDensity};
-        return {WithMargin(name, std::move(surface), SpriteMargin), 1};
-    }
-    Log::Write("Sprite " + name + " not found; it is drawn as a plain rectangle");
-    return {};
-}
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : TextureCache(renderer, SpriteDiskCache()) {}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk) : _renderer(renderer), _disk(std::move(disk)) {}
+
+TextureCache::~TextureCache() {
+    if (_providesSizes) Sprites::SetResolver(nullptr);
+}
+
+bool TextureCache::IsSprite(std::string_view name) { return !name.empty() && !name.starts_with(GlyphPrefix); }
 
 SDL_Texture* TextureCache::Find(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -115,9 +46,58 @@ SDL_Texture* TextureCache::Find(const std::string& name) {
     return FindSprite(name, 0, 0).Texture;
 }
 
-TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, int, int) {
-    if (name.starts_with(SpritePrefix)) return Sprite(name.substr(SpritePrefix.size()));
-    return Sprite(name);
+TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, int pixelWidth, int pixelHeight) {
+    Sprite& sprite = Entry(name);
+    if (!sprite.File) return {};
+    SpriteFile& file = *sprite.File;
+    const float width = static_cast<float>(file.Width()), height = static_cast<float>(file.Height());
+    float scale = 1.0f;
+    if (file.IsBitmap()) {
+        // As it is, whatever the drawn size.
+    } else if (pixelWidth > 0 && pixelHeight > 0) {
+        scale = std::max(static_cast<float>(pixelWidth) / width, static_cast<float>(pixelHeight) / height);
+    } else if (std::max(file.Width(), file.Height()) <= SmallSvgSide) {
+        scale = SmallSvgDensity;
+    }
+    scale = std::clamp(scale, static_cast<float>(ShortestRaster) / std::min(width, height),
+                       static_cast<float>(LongestRaster) / std::max(width, height));
+    const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame);
+    if (choice.Resident) return *choice.Resident;
+    const int texelsWide = std::max(1, static_cast<int>(std::lround(width * choice.Scale)));
+    const int texelsHigh = std::max(1, static_cast<int>(std::lround(height * choice.Scale)));
+    auto raster = file.Rasterise(texelsWide, texelsHigh, _disk);
+    TextureHandle texture = raster ? Upload(*raster->Pixels) : nullptr;
+    if (!texture) {
+        _lostDrawings += file.Drawings();
+        sprite.File.reset();
+        return {};
+    }
+    const SpriteTexture info{texture.get(), raster->Pixels->w, raster->Pixels->h, raster->Opaque};
+    return sprite.Rasters.Add(std::move(texture), info, choice.Scale, _frame);
+}
+
+TextureCache::Sprite& TextureCache::Entry(std::string_view name) {
+    if (name.starts_with(SpritePrefix)) name.remove_prefix(SpritePrefix.size());
+    if (const auto it = _sprites.find(name); it != _sprites.end()) return it->second;
+    const std::string key(name);
+    Sprite& sprite = _sprites[key];
+    sprite.File = SpriteFile::Open(key, _disk);
+    if (sprite.File) Sprites::SetSize(key, sprite.File->Width(), sprite.File->Height());
+    return sprite;
+}
+
+void TextureCache::ProvideSpriteSizes() {
+    _providesSizes = true;
+    Sprites::SetResolver([this](const std::string& name) {
+        if (IsSprite(name)) Entry(name);
+    });
+}
+
+int TextureCache::SvgDrawings() const {
+    int drawings = _lostDrawings;
+    for (const auto& [name, sprite] : _sprites)
+        if (sprite.File) drawings += sprite.File->Drawings();
+    return drawings;
 }
 
 SDL_Texture* TextureCache::Glyphs(std::string_view page) {
@@ -150,18 +130,6 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
     return cached.Texture.get();
 }
 
-const TextureCache::SpriteTexture& TextureCache::Sprite(const std::string& name) {
-    if (const auto it = _sprites.find(name); it != _sprites.end()) return it->second.Sprite;
-    LoadedTexture texture;
-    if (const LoadedSprite loaded = LoadSpriteSurface(name); loaded.Surface) {
-        Sprites::SetSize(name, loaded.Surface->w / loaded.Density, loaded.Surface->h / loaded.Density);
-        texture.Handle = Upload(*loaded.Surface);
-        if (texture.Handle)
-            texture.Sprite = {texture.Handle.get(), loaded.Surface->w, loaded.Surface->h, EveryTexelOpaque(*loaded.Surface)};
-    }
-    return _sprites.emplace(name, std::move(texture)).first->second.Sprite;
-}
-
 TextureHandle TextureCache::Upload(SDL_Surface& surface) const {
     TextureHandle texture{SDL_CreateTextureFromSurface(_renderer, &surface)};
     if (!texture) {
@@ -170,20 +138,6 @@ TextureHandle TextureCache::Upload(SDL_Surface& surface) const {
     }
     Prepare(*texture);
     return texture;
-}
-
-void TextureCache::PreloadSprites() {
-    for (const auto& root : Resources::Roots()) {
-        const std::filesystem::path folder = root / "Sprites";
-        std::error_code error;
-        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-            const std::filesystem::path& file = it->path();
-            const auto extension = file.extension().string();
-            if (!it->is_regular_file(error) || (extension != ".svg" && extension != ".png")) continue;
-            Sprite(file.lexically_relative(folder).replace_extension().generic_string());
-        }
-    }
 }
 
 } // namespace engine::platform

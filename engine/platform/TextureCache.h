@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,56 +11,78 @@
 #include <SDL.h>
 
 #include "engine/platform/SdlHandles.h"
+#include "engine/platform/SpriteDiskCache.h"
+#include "engine/platform/SpriteFile.h"
+#include "engine/platform/SpriteRasterSet.h"
 
 namespace engine::platform {
 
 // The renderer's textures by the names meshes use: "" is plain colour, "glyphs/<i>" page i of the
 // glyph atlas (uploaded again when the page has changed), any other name a sprite ("cell", or
-// "sprite/cell"), loaded once from Sprites/<name>.svg or .png of the resources. Every texture
-// keeps straight alpha, blends normally and is filtered linearly. Loading a sprite also records
-// its pixel size for the UI's sliced and aspect-keeping geometry.
+// "sprite/cell") from Sprites/<name>.svg or .png of the resources. An SVG is drawn when it is
+// first drawn, at the size it is drawn at, and kept on disk for the next start; a screen not
+// shown yet costs nothing. Every texture keeps straight alpha, blends normally and is filtered
+// linearly.
 class TextureCache {
 public:
-    // A sprite's texture with its size in texels; opaque when every texel has full alpha, so it
-    // can be copied without blending.
-    struct SpriteTexture {
-        SDL_Texture* Texture = nullptr;
-        int Width = 0;
-        int Height = 0;
-        bool Opaque = false;
-    };
+    using SpriteTexture = platform::SpriteTexture;
 
+    // With the disk cache of the environment's cache folder.
     explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null for plain colour and for a texture that cannot be had (logged; drawn plain).
+    // Null for plain colour and for a texture that cannot be had (logged; drawn plain). A sprite
+    // comes at its resting density, as FindSprite without a size.
     SDL_Texture* Find(const std::string& name);
 
-    // The sprite rasterised for about the given drawn size in pixels; bitmaps come as they are.
-    // A null Texture for a sprite that cannot be had.
+    // The sprite rasterised for the size in pixels at which its whole picture (texture
+    // coordinates 0 to 1) is drawn; 0 x 0 for its own size, twice that for small SVGs. Bitmaps
+    // come as they are. A null Texture for a sprite that cannot be had.
     SpriteTexture FindSprite(const std::string& name, int pixelWidth, int pixelHeight);
 
-    // Loads every sprite in the resource roots, so sizes are known before the first frame.
-    void PreloadSprites();
+    static bool IsSprite(std::string_view name);
+
+    // Marks the start of a drawn frame: sizes that change from frame to frame are animating.
+    void NextFrame() { ++_frame; }
+
+    // Lets the UI learn a sprite's size when it first asks, from the sprite's file or the disk
+    // cache, without drawing it; until this cache goes.
+    void ProvideSpriteSizes();
+
+    // SVG drawings made by this cache, none of them read from disk.
+    int SvgDrawings() const;
 
 private:
     struct GlyphPage {
         TextureHandle Texture;
         uint64_t Version = 0;
     };
-
-    struct LoadedTexture {
-        TextureHandle Handle;
-        SpriteTexture Sprite;
+    struct Sprite {
+        // Empty for a sprite that is missing or failed to draw, so it is reported once.
+        std::optional<SpriteFile> File;
+        SpriteRasterSet Rasters;
     };
 
-    const SpriteTexture& Sprite(const std::string& name);
+    // Looks names up without making a string of them, so drawing a frame allocates nothing.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    Sprite& Entry(std::string_view name);
     SDL_Texture* Glyphs(std::string_view page);
     TextureHandle Upload(SDL_Surface& surface) const;
 
     SDL_Renderer* _renderer;
-    // A null entry remembers a sprite that failed, so it is reported once.
-    std::unordered_map<std::string, LoadedTexture> _sprites;
+    SpriteDiskCache _disk;
+    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> _sprites;
     std::vector<GlyphPage> _glyphPages;
+    uint64_t _frame = 0;
+    int _lostDrawings = 0; // made by sprites that have since failed
+    bool _providesSizes = false;
     bool _reportedMissingPage = false;
 };
 

@@ -11,6 +11,11 @@ std::unordered_map<std::string, Vector2>& SizesByName() {
     static std::unordered_map<std::string, Vector2> sizes;
     return sizes;
 }
+
+Sprites::Resolver& CurrentResolver() {
+    static Sprites::Resolver resolver;
+    return resolver;
+}
 } // namespace
 
 void Sprites::SetSize(const std::string& name, int width, int height) {
@@ -27,10 +32,16 @@ std::optional<Vector2> Sprites::Size(const std::string& name) {
     // A sprite may be named with the texture prefix the renderer also accepts.
     constexpr std::string_view prefix = "sprite/";
     if (name.starts_with(prefix)) return Size(name.substr(prefix.size()));
-    const auto it = sizes.find(name);
+    auto it = sizes.find(name);
+    if (it == sizes.end() && CurrentResolver()) {
+        CurrentResolver()(name);
+        it = sizes.find(name);
+    }
     if (it == sizes.end()) return std::nullopt;
     return it->second;
 }
+
+void Sprites::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
 
 void Sprites::Clear() { SizesByName().clear(); }
 

@@ -150,7 +150,7 @@ TEST(SdlRendererTest, ChildrenDrawOverParentsAndLaterSiblingsOverEarlierOnes) {
 
 TEST(SdlRendererTest, SlicedSpriteKeepsItsRoundedCornersAtAnySize) {
     OffscreenScene scene;
-    scene.Renderer->Textures().PreloadSprites();
+    scene.Renderer->Textures().ProvideSpriteSizes();
     ASSERT_EQ(Sprites::Size("cell"), (Vector2{132, 132})) << "128 pixels and a clear margin of two";
     Image* cell = scene.AddImage("Cell", nullptr, {100, 100}, {160, 60}, Green);
     cell->SetSprite("cell");
@@ -197,7 +197,7 @@ TEST(SdlRendererTest, TumbledGridOfSlicedCellsHasNoCracks) {
     for (const Vector3 euler : {Vector3{0, 55, 10}, Vector3{40, 0, 0}, Vector3{25, -35, 0}}) {
         SCOPED_TRACE(testing::Message() << "Euler " << euler.X << ", " << euler.Y << ", " << euler.Z);
         OffscreenScene scene(540, 960, {1080, 1920});
-        scene.Renderer->Textures().PreloadSprites();
+        scene.Renderer->Textures().ProvideSpriteSizes();
         Image* board = scene.AddImage("Board", nullptr, {540, 960}, {900, 900}, Red);
         auto* grid = board->GetSceneObject().AddComponent<GridLayoutGroup>();
         grid->SetCellSize({200, 200});

@@ -1,5 +1,6 @@
 #include "engine/platform/TextureCache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -7,8 +8,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlHandles.h"
 #include "engine/ui/Sprites.h"
 #include "tests/engine/math/MathPrinters.h"
@@ -16,6 +19,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* Disc = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+                             R"(<ellipse cx="10" cy="5" rx="9" ry="4" fill="#FFFFFF"/></svg>)";
 
 class TextureCacheTest : public ::testing::Test {
 protected:
@@ -37,6 +43,22 @@ protected:
         if (!opaque) static_cast<Uint32*>(surface->pixels)[0] = 0;
         ASSERT_EQ(IMG_SavePNG(surface.get(), (_folder / "Sprites" / (name + ".png")).c_str()), 0);
     }
+    void WriteSvg(const std::string& name, const std::string& text) {
+        std::ofstream(_folder / "Sprites" / (name + ".svg")) << text;
+    }
+
+    // A cache as a fresh start of the game makes it, on the test's own cache folder.
+    std::unique_ptr<platform::TextureCache> Start() {
+        Sprites::Clear();
+        return std::make_unique<platform::TextureCache>(_target->Renderer(), platform::SpriteDiskCache(CacheFolder()));
+    }
+    std::filesystem::path CacheFolder() const { return _folder / "cache"; }
+    std::vector<std::filesystem::path> CacheFiles(std::string_view ending) const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(CacheFolder()))
+            if (entry.path().string().ends_with(ending)) files.push_back(entry.path());
+        return files;
+    }
 
     // The texture's size in texels.
     static Vector2 TextureSize(SDL_Texture* texture) {
@@ -45,9 +67,22 @@ protected:
         return {static_cast<float>(width), static_cast<float>(height)};
     }
 
+    // The texture copied 1:1 onto the target, as the target's pixels.
+    std::vector<Uint8> Drawn(SDL_Texture* texture) {
+        SDL_SetRenderDrawColor(_target->Renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(_target->Renderer());
+        const Vector2 size = TextureSize(texture);
+        const SDL_Rect at{0, 0, static_cast<int>(size.X), static_cast<int>(size.Y)};
+        SDL_RenderCopy(_target->Renderer(), texture, nullptr, &at);
+        const auto pixels = platform::ReadRendererPixels(_target->Renderer());
+        const auto* bytes = static_cast<const Uint8*>(pixels->pixels);
+        return {bytes, bytes + pixels->pitch * pixels->h};
+    }
+
     const std::vector<std::filesystem::path> _savedRoots = Resources::Roots();
     const std::filesystem::path _folder =
         std::filesystem::temp_directory_path() / ("torsigrid-textures-" + std::to_string(getpid()));
+    const std::unique_ptr<platform::OffscreenTarget> _target = platform::OffscreenTarget::Create(128, 128);
 };
 
 } // namespace
@@ -55,11 +90,8 @@ protected:
 TEST_F(TextureCacheTest, SpritesShortOfTheirEdgeGetAClearMarginAndSmallSvgsFinerTexels) {
     WritePng("cut", false);
     WritePng("full", true);
-    std::ofstream(_folder / "Sprites" / "disc.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
-        << R"(<ellipse cx="10" cy="5" rx="9" ry="4" fill="#FFFFFF"/></svg>)";
-    const auto target = platform::OffscreenTarget::Create(16, 16);
-    platform::TextureCache cache(target->Renderer());
+    WriteSvg("disc", Disc);
+    const auto cache = Start();
     const struct {
         const char* Name;
         Vector2 Size;    // what the UI's geometry is given
@@ -72,13 +104,150 @@ TEST_F(TextureCacheTest, SpritesShortOfTheirEdgeGetAClearMarginAndSmallSvgsFiner
         {"disc", {24, 14}, {48, 28}, false},
     };
     for (const auto& c : cases) {
-        SDL_Texture* texture = cache.Find(c.Name);
+        SDL_Texture* texture = cache->Find(c.Name);
         ASSERT_NE(texture, nullptr) << c.Name;
         EXPECT_EQ(Sprites::Size(c.Name), c.Size) << c.Name;
         EXPECT_EQ(TextureSize(texture), c.Texels) << c.Name;
-        const auto sprite = cache.FindSprite(std::string("sprite/") + c.Name, 0, 0);
+        const auto sprite = cache->FindSprite(std::string("sprite/") + c.Name, 0, 0);
         EXPECT_EQ(sprite.Texture, texture) << c.Name;
         EXPECT_EQ((Vector2{static_cast<float>(sprite.Width), static_cast<float>(sprite.Height)}), c.Texels) << c.Name;
         EXPECT_EQ(sprite.Opaque, c.Opaque) << c.Name;
+    }
+}
+
+TEST_F(TextureCacheTest, EveryGameSpriteGetsTheSizeADrawingInFullWouldGiveWithoutOne) {
+    Resources::SetRoots(_savedRoots);
+    const std::filesystem::path folder = Resources::DefaultRoot() / "Sprites";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".svg") names.push_back(entry.path().stem().string());
+    ASSERT_FALSE(names.empty());
+    auto cache = Start();
+    cache->ProvideSpriteSizes();
+    for (const std::string& name : names) {
+        platform::SurfaceHandle full{IMG_Load((folder / (name + ".svg")).c_str())};
+        ASSERT_TRUE(full) << name;
+        platform::SurfaceHandle rgba{SDL_ConvertSurfaceFormat(full.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+        bool edgeOpaque = true;
+        const auto alpha = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]; };
+        for (int x = 0; x < rgba->w; ++x) edgeOpaque &= alpha(x, 0) == 255 && alpha(x, rgba->h - 1) == 255;
+        for (int y = 0; y < rgba->h; ++y) edgeOpaque &= alpha(0, y) == 255 && alpha(rgba->w - 1, y) == 255;
+        const float margin = edgeOpaque ? 0.0f : 4.0f;
+        EXPECT_EQ(Sprites::Size(name), (Vector2{rgba->w + margin, rgba->h + margin})) << name;
+    }
+    EXPECT_EQ(cache->SvgDrawings(), static_cast<int>(names.size())) << "one thumbnail each, for the edge";
+    cache = Start();
+    cache->ProvideSpriteSizes();
+    for (const std::string& name : names) EXPECT_TRUE(Sprites::Size(name)) << name;
+    EXPECT_EQ(cache->SvgDrawings(), 0) << "sizes come from the disk cache on a second start";
+}
+
+TEST_F(TextureCacheTest, ASecondStartDrawsNothingAndShowsTheSamePixels) {
+    WriteSvg("disc", Disc);
+    auto cache = Start();
+    const auto first = cache->FindSprite("disc", 60, 35);
+    ASSERT_NE(first.Texture, nullptr);
+    EXPECT_EQ(TextureSize(first.Texture), (Vector2{60, 35})) << "drawn at the size asked for";
+    const auto drawn = Drawn(first.Texture);
+    EXPECT_EQ(cache->SvgDrawings(), 2) << "the thumbnail for the edge and the raster";
+    cache = Start();
+    const auto second = cache->FindSprite("disc", 60, 35);
+    ASSERT_NE(second.Texture, nullptr);
+    EXPECT_EQ(cache->SvgDrawings(), 0);
+    EXPECT_EQ(Drawn(second.Texture), drawn);
+    EXPECT_EQ(second.Opaque, first.Opaque);
+}
+
+TEST_F(TextureCacheTest, AChangedSpriteFileMissesTheCache) {
+    WriteSvg("disc", Disc);
+    auto cache = Start();
+    const auto white = Drawn(cache->FindSprite("disc", 60, 35).Texture);
+    std::string red = Disc;
+    red.replace(red.find("#FFFFFF"), 7, "#FF0000");
+    WriteSvg("disc", red);
+    cache = Start();
+    const auto sprite = cache->FindSprite("disc", 60, 35);
+    EXPECT_EQ(cache->SvgDrawings(), 2);
+    EXPECT_NE(Drawn(sprite.Texture), white);
+}
+
+TEST_F(TextureCacheTest, ADamagedCacheFileIsDrawnAgainWithOneLogLineAndRewritten) {
+    const struct {
+        const char* Name;
+        const char* Ending;
+        std::function<void(std::string&)> Damage;
+    } cases[] = {
+        {"truncated raster", ".rgba", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"empty raster", ".rgba", [](std::string& bytes) { bytes.clear(); }},
+        {"foreign raster", ".rgba", [](std::string& bytes) { bytes.replace(0, 4, "\x89PNG"); }},
+        {"raster of another size", ".rgba", [](std::string& bytes) { bytes[4] = 59; }},
+        {"raster with a strange flag", ".rgba", [](std::string& bytes) { bytes[12] = 7; }},
+        {"longer raster", ".rgba", [](std::string& bytes) { bytes += "more"; }},
+        {"foreign layout", ".layout", [](std::string& bytes) { bytes.assign(16, 'x'); }},
+        {"layout of no size", ".layout", [](std::string& bytes) { bytes.replace(4, 4, std::string(4, '\0')); }},
+        {"truncated layout", ".layout", [](std::string& bytes) { bytes.resize(3); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(CacheFolder());
+        WriteSvg("disc", Disc);
+        auto cache = Start();
+        ASSERT_NE(cache->FindSprite("disc", 60, 35).Texture, nullptr);
+        const auto files = CacheFiles(c.Ending);
+        ASSERT_EQ(files.size(), 1u);
+        std::string bytes;
+        {
+            std::ifstream in(files[0], std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        c.Damage(bytes);
+        std::ofstream(files[0], std::ios::binary | std::ios::trunc) << bytes;
+        Log::Clear();
+        cache = Start();
+        EXPECT_NE(cache->FindSprite("disc", 60, 35).Texture, nullptr);
+        EXPECT_GT(cache->SvgDrawings(), 0);
+        const auto lines = Log::TakeNew();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("ignored") != std::string::npos; }), 1);
+        cache = Start();
+        EXPECT_NE(cache->FindSprite("disc", 60, 35).Texture, nullptr);
+        EXPECT_EQ(cache->SvgDrawings(), 0) << "rewritten whole";
+    }
+}
+
+TEST_F(TextureCacheTest, WithoutAUsableCacheFolderSpritesStillDraw) {
+    WriteSvg("disc", Disc);
+    std::ofstream(_folder / "cache") << "a file where the folder would go";
+    for (int start = 0; start < 2; ++start) {
+        const auto cache = Start();
+        EXPECT_NE(cache->FindSprite("disc", 60, 35).Texture, nullptr);
+        EXPECT_EQ(cache->SvgDrawings(), 2);
+    }
+}
+
+TEST_F(TextureCacheTest, AnimatedSizesShareAFewRastersAndTheRestingSizeIsDrawnExactly) {
+    WriteSvg("disc", Disc);
+    const struct {
+        const char* Name;
+        std::vector<float> Scales; // one a frame, of the sprite's 24 x 14
+        int MostDrawings;
+    } cases[] = {
+        {"at rest", {1, 1, 1, 1}, 2},
+        {"a button that pops", {1, 1, 1.04f, 1.08f, 1.1f, 1.08f, 1.04f, 1.02f, 1, 1}, 3},
+        {"a panel that scales in", {0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f, 1, 1}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(CacheFolder());
+        const auto cache = Start();
+        platform::TextureCache::SpriteTexture last;
+        for (const float scale : c.Scales) {
+            cache->NextFrame();
+            last = cache->FindSprite("disc", static_cast<int>(std::ceil(24 * scale)), static_cast<int>(std::ceil(14 * scale)));
+            ASSERT_NE(last.Texture, nullptr);
+            EXPECT_GE(last.Width, static_cast<int>(std::ceil(24 * scale)) - 1) << "never coarser than drawn";
+        }
+        EXPECT_LE(cache->SvgDrawings(), c.MostDrawings);
+        EXPECT_EQ(last.Width, 24) << "at rest, texel for pixel";
+        EXPECT_EQ(last.Height, 14);
     }
 }

@@ -1,0 +1,152 @@
+#include "engine/platform/SpriteDiskCache.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "engine/core/AtomicFileWriter.h"
+#include "engine/core/Log.h"
+#include "engine/core/XdgFolder.h"
+
+namespace engine::platform {
+
+namespace {
+constexpr std::string_view LayoutMagic = "TGL1";
+constexpr std::string_view RasterMagic = "TGR1";
+constexpr size_t HeaderBytes = 16; // magic and three 32-bit numbers
+constexpr uint32_t LargestSide = 16384;
+constexpr uint32_t LargestMargin = 64;
+
+void PutNumber(std::string& bytes, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+uint32_t GetNumber(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return value;
+}
+
+std::string Header(std::string_view magic, uint32_t first, uint32_t second, uint32_t third) {
+    std::string bytes(magic);
+    PutNumber(bytes, first);
+    PutNumber(bytes, second);
+    PutNumber(bytes, third);
+    return bytes;
+}
+
+std::filesystem::path FolderFromEnvironment() {
+    const std::filesystem::path base = XdgFolder::Base("XDG_CACHE_HOME", ".cache");
+    return base.is_absolute() ? base / "torsigrid" / "sprites" : std::filesystem::path();
+}
+} // namespace
+
+SpriteDiskCache::SpriteDiskCache() : SpriteDiskCache(FolderFromEnvironment()) {}
+
+SpriteDiskCache::SpriteDiskCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+uint64_t SpriteDiskCache::Hash(std::string_view bytes) {
+    // FNV-1a: a key, not a defence; what is read back is checked all the same.
+    uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001B3ULL;
+    }
+    return hash ^ bytes.size();
+}
+
+std::optional<SpriteDiskCache::Layout> SpriteDiskCache::LoadLayout(uint64_t hash) {
+    const std::filesystem::path file = File(hash, ".layout");
+    const auto bytes = ReadExactly(file, HeaderBytes);
+    if (!bytes) return std::nullopt;
+    const uint32_t width = GetNumber(*bytes, 4), height = GetNumber(*bytes, 8), margin = GetNumber(*bytes, 12);
+    if (!bytes->starts_with(LayoutMagic) || width == 0 || width > LargestSide || height == 0 ||
+        height > LargestSide || margin > LargestMargin) {
+        Reject(file, "not a sprite layout");
+        return std::nullopt;
+    }
+    return Layout{static_cast<int>(width), static_cast<int>(height), static_cast<int>(margin)};
+}
+
+void SpriteDiskCache::StoreLayout(uint64_t hash, const Layout& layout) {
+    Store(File(hash, ".layout"), Header(LayoutMagic, static_cast<uint32_t>(layout.Width),
+                                        static_cast<uint32_t>(layout.Height), static_cast<uint32_t>(layout.Margin)));
+}
+
+std::optional<SpriteDiskCache::Raster> SpriteDiskCache::LoadRaster(uint64_t hash, int width, int height) {
+    if (width <= 0 || height <= 0 || width > static_cast<int>(LargestSide) || height > static_cast<int>(LargestSide))
+        return std::nullopt;
+    const std::filesystem::path file = File(hash, "-" + std::to_string(width) + "x" + std::to_string(height) + ".rgba");
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const auto bytes = ReadExactly(file, HeaderBytes + rowBytes * static_cast<size_t>(height));
+    if (!bytes) return std::nullopt;
+    const uint32_t opaque = GetNumber(*bytes, 12);
+    if (!bytes->starts_with(RasterMagic) || GetNumber(*bytes, 4) != static_cast<uint32_t>(width) ||
+        GetNumber(*bytes, 8) != static_cast<uint32_t>(height) || opaque > 1) {
+        Reject(file, "not the raster its name says");
+        return std::nullopt;
+    }
+    SurfaceHandle pixels{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!pixels) return std::nullopt;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<char*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch,
+                    bytes->data() + HeaderBytes + rowBytes * static_cast<size_t>(y), rowBytes);
+    return Raster{std::move(pixels), opaque == 1};
+}
+
+void SpriteDiskCache::StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque) {
+    if (_folder.empty() || rgba.format->format != SDL_PIXELFORMAT_RGBA32) return;
+    const size_t rowBytes = static_cast<size_t>(rgba.w) * 4;
+    std::string bytes = Header(RasterMagic, static_cast<uint32_t>(rgba.w), static_cast<uint32_t>(rgba.h), opaque ? 1 : 0);
+    bytes.reserve(HeaderBytes + rowBytes * static_cast<size_t>(rgba.h));
+    for (int y = 0; y < rgba.h; ++y)
+        bytes.append(static_cast<const char*>(rgba.pixels) + static_cast<ptrdiff_t>(y) * rgba.pitch, rowBytes);
+    Store(File(hash, "-" + std::to_string(rgba.w) + "x" + std::to_string(rgba.h) + ".rgba"), bytes);
+}
+
+std::filesystem::path SpriteDiskCache::File(uint64_t hash, std::string_view suffix) const {
+    std::array<char, 17> hex{};
+    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(hash));
+    return _folder / (std::string(hex.data()) + std::string(suffix));
+}
+
+std::optional<std::string> SpriteDiskCache::ReadExactly(const std::filesystem::path& file, uintmax_t length) {
+    if (_folder.empty()) return std::nullopt;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    if (std::filesystem::file_size(file, error) != length || error) {
+        Reject(file, "of the wrong length");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(length))) {
+        Reject(file, "unreadable");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void SpriteDiskCache::Store(const std::filesystem::path& file, std::string_view bytes) {
+    if (_folder.empty()) return;
+    std::error_code error;
+    if (!_created && !std::filesystem::create_directories(_folder, error) && error) {
+        Log::Write("Sprite cache off: " + _folder.string() + " cannot be made: " + error.message());
+        _folder.clear();
+        return;
+    }
+    _created = true;
+    if (const auto failure = AtomicFileWriter::Write(file, bytes)) {
+        Log::Write("Sprite cache off: " + *failure);
+        _folder.clear();
+    }
+}
+
+void SpriteDiskCache::Reject(const std::filesystem::path& file, std::string_view why) {
+    Log::Write("Sprite cache file " + file.filename().string() + " ignored: " + std::string(why));
+}
+
+} // namespace engine::platform

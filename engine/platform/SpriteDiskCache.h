@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/platform/SdlHandles.h"
+
+namespace engine::platform {
+
+// Rasterised sprites kept on disk between runs, under $XDG_CACHE_HOME/torsigrid/sprites (else
+// ~/.cache/...), keyed by the hash of the sprite file's bytes and the raster's size, so a changed
+// file misses. Each file is written whole or not at all. What is read back is outside input:
+// a file whose header, size or length is not what its name promises is ignored with one log line
+// (and rewritten by the caller). Without a usable folder there is no disk cache and no error.
+class SpriteDiskCache {
+public:
+    // What a sprite's geometry needs before any raster: its own size and its clear margin.
+    struct Layout {
+        int Width = 0;
+        int Height = 0;
+        int Margin = 0;
+    };
+    struct Raster {
+        SurfaceHandle Pixels; // RGBA32
+        bool Opaque = false;
+    };
+
+    // The folder from the environment; see the class comment.
+    SpriteDiskCache();
+    explicit SpriteDiskCache(std::filesystem::path folder);
+
+    static uint64_t Hash(std::string_view bytes);
+
+    std::optional<Layout> LoadLayout(uint64_t hash);
+    void StoreLayout(uint64_t hash, const Layout& layout);
+    std::optional<Raster> LoadRaster(uint64_t hash, int width, int height);
+    void StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque);
+
+private:
+    std::filesystem::path File(uint64_t hash, std::string_view suffix) const;
+    std::optional<std::string> ReadExactly(const std::filesystem::path& file, uintmax_t length);
+    void Store(const std::filesystem::path& file, std::string_view bytes);
+    void Reject(const std::filesystem::path& file, std::string_view why);
+
+    // Empty once the folder turned out unusable.
+    std::filesystem::path _folder;
+    bool _created = false;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/platform/SdlHandles.h"
+#include "engine/platform/SpriteDiskCache.h"
+
+namespace engine::platform {
+
+// One sprite's source, Sprites/<name>.svg or .png of the resources, and its rasters. Opening
+// works out the size the UI's geometry is given (the picture plus a clear margin when it stops
+// short of its edge) without drawing it at full size: from the disk cache, else from the SVG's
+// own width, height or viewBox and a thumbnail for the edge. A PNG is a bitmap, taken as it is.
+class SpriteFile {
+public:
+    struct Raster {
+        SurfaceHandle Pixels; // RGBA32 when drawn from an SVG or read from disk
+        bool Opaque = false;
+    };
+
+    // Nothing (logged) for a sprite that is missing or unreadable.
+    static std::optional<SpriteFile> Open(const std::string& name, SpriteDiskCache& disk);
+
+    // With the margin, in sprite pixels: what the UI's sliced and aspect-keeping geometry uses.
+    int Width() const { return _layout.Width + 2 * _layout.Margin; }
+    int Height() const { return _layout.Height + 2 * _layout.Margin; }
+    bool IsBitmap() const { return _isBitmap; }
+
+    // The SVG drawn into width x height texels, margin included, from disk when it is there.
+    // A bitmap gives itself once, at its own size.
+    std::optional<Raster> Rasterise(int width, int height, SpriteDiskCache& disk);
+
+    // SVG drawings made so far (thumbnails and full drawings), none of them read from disk.
+    int Drawings() const { return _drawings; }
+
+private:
+    SpriteFile() = default;
+    bool MeasureSvg();
+    SurfaceHandle DrawSvg(int width, int height);
+
+    std::string _name;
+    std::string _svg;
+    uint64_t _hash = 0;
+    SpriteDiskCache::Layout _layout;
+    bool _isBitmap = false;
+    SurfaceHandle _bitmap; // until given out
+    int _drawings = 0;
+};
+
+} // namespace engine::platform

@@ -1,0 +1,68 @@
+#include "engine/platform/SpriteRasterSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::platform {
+
+namespace {
+constexpr float ScaleStep = 1.0f / 32.0f;
+constexpr size_t MostResident = 3;
+// A size asked for in this many frames in a row has come to rest. Fewer would take the slow
+// steps of an animation, each size held for a frame or two, for rest.
+constexpr uint64_t SettlingFrames = 4;
+// While animating: a texture up to this much finer than asked serves...
+constexpr float LargestOversize = 2.0f;
+// ...and a new one is drawn this much finer, to serve the frames that follow.
+constexpr float Headroom = 1.5f;
+} // namespace
+
+float SpriteRasterSet::Quantised(float scale) {
+    // The small allowance keeps a scale computed as 1.0000001 at 1.
+    return std::max(ScaleStep, std::ceil(scale / ScaleStep - 0.01f) * ScaleStep);
+}
+
+SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame) {
+    const float wanted = Quantised(scale);
+    const bool drawnLastFrame =
+        std::any_of(_recent.begin(), _recent.end(), [&](const Request& r) { return r.LastFrame + 1 == frame; });
+    const uint64_t framesInARow = Remember(wanted, frame);
+    const bool changing = drawnLastFrame && framesInARow < SettlingFrames;
+    Resident* exact = nullptr;
+    Resident* finer = nullptr;
+    for (Resident& resident : _residents) {
+        if (resident.Scale == wanted) exact = &resident;
+        if (resident.Scale > wanted && resident.Scale <= wanted * LargestOversize && (!finer || resident.Scale < finer->Scale))
+            finer = &resident;
+    }
+    Resident* chosen = exact;
+    if (!chosen && changing) chosen = finer;
+    if (chosen) {
+        chosen->LastUsed = frame;
+        return {&chosen->Info, chosen->Scale};
+    }
+    return {nullptr, changing && !_residents.empty() ? Quantised(wanted * Headroom) : wanted};
+}
+
+const SpriteTexture& SpriteRasterSet::Add(TextureHandle handle, SpriteTexture texture, float scale, uint64_t frame) {
+    _residents.push_back({std::move(handle), texture, scale, frame});
+    while (_residents.size() > MostResident) {
+        // Never one drawn in this frame: its texture may still be queued for drawing.
+        auto oldest = _residents.end();
+        for (auto it = _residents.begin(); it != _residents.end(); ++it)
+            if (it->LastUsed < frame && (oldest == _residents.end() || it->LastUsed < oldest->LastUsed)) oldest = it;
+        if (oldest == _residents.end()) break;
+        _residents.erase(oldest);
+    }
+    return _residents.back().Info;
+}
+
+uint64_t SpriteRasterSet::Remember(float scale, uint64_t frame) {
+    std::erase_if(_recent, [&](const Request& r) { return r.LastFrame + 1 < frame; });
+    auto it = std::find_if(_recent.begin(), _recent.end(), [&](const Request& r) { return r.Scale == scale; });
+    if (it == _recent.end()) it = _recent.insert(_recent.end(), {scale, frame, frame});
+    if (it->LastFrame + 1 == frame) it->LastFrame = frame;
+    return frame - it->FirstFrame + 1;
+}
+
+} // namespace engine::platform

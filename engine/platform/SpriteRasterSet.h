@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/SdlHandles.h"
+#include "engine/platform/SpriteTexture.h"
+
+namespace engine::platform {
+
+// The textures one sprite has on the renderer, each drawn at a scale (texels per sprite pixel),
+// and which of them a drawing asks for. A size asked for in a few frames in a row, or by a sprite
+// that was not drawn in the last one, is drawn at that very scale, so a picture at rest is as
+// sharp as it can be. While a size keeps changing (a button that pops, a panel that scales in)
+// a resident texture up to twice as fine serves, or one half as fine again as asked is drawn,
+// so an animation draws a few rasters rather than one a frame. At most a few stay resident.
+class SpriteRasterSet {
+public:
+    // A resident texture to use, or, when Resident is null, the scale to draw one at.
+    struct Choice {
+        const SpriteTexture* Resident = nullptr;
+        float Scale = 0.0f;
+    };
+
+    // Scales are rounded up to this step, so requests that differ by a hair share a raster.
+    static float Quantised(float scale);
+
+    Choice Choose(float scale, uint64_t frame);
+    // Keeps a texture drawn at scale, evicting the least recently used beyond the limit.
+    const SpriteTexture& Add(TextureHandle handle, SpriteTexture texture, float scale, uint64_t frame);
+
+private:
+    struct Resident {
+        TextureHandle Handle;
+        SpriteTexture Info;
+        float Scale = 0.0f;
+        uint64_t LastUsed = 0;
+    };
+
+    struct Request {
+        float Scale = 0.0f;
+        uint64_t FirstFrame = 0;
+        uint64_t LastFrame = 0;
+    };
+
+    // Notes a request; how many frames in a row ending with this one have asked for scale.
+    uint64_t Remember(float scale, uint64_t frame);
+
+    std::vector<Resident> _residents;
+    // The scales asked for in this frame and the one before, with how long they have been.
+    std::vector<Request> _recent;
+};
+
+} // namespace engine::platform
