@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/GameManager.h"
 #include "progress/GameHistory.h"
 #include "tests/e2e/GameProcess.h"
 
@@ -175,6 +176,33 @@ TEST_F(LevelGameScenarioTest, LosingALevelShowsTheEndOfGameScreenAndRestartPlays
     game.Run(2.0);
     EXPECT_EQ(game.State()["GameState"], "EndGame");
     EXPECT_EQ(PlayerScore(game, TopBoard), 1);
+}
+
+TEST_F(LevelGameScenarioTest, ATapWhileTheScreenCannotChangeStartsNothingAndRaisesNoLevel) {
+    OpenEasyLevels();
+    UITemplate::GameManager::SetBlockChangeGameState(true);
+    game.Click(Levels + "Level1");
+    UITemplate::GameManager::SetBlockChangeGameState(false);
+    game.Run(1.0);
+    Json state = game.State();
+    EXPECT_EQ(state["GameState"], "Levels");
+    EXPECT_EQ(state["LevelGame"]["Active"], false);
+    EXPECT_EQ(state["CurrentLevelIndex"], 0);
+    EXPECT_EQ(state["GamePlaySave"], endless);
+
+    game.Click(Levels + "Level1");
+    game.Run(1.0);
+    PlayToTarget();
+    ASSERT_EQ(game.State()["GameState"], "LevelClear");
+    game.Run(1.0);
+    UITemplate::GameManager::SetBlockChangeGameState(true);
+    game.Click(Clear + "NextLevel");
+    UITemplate::GameManager::SetBlockChangeGameState(false);
+    game.Run(1.0);
+    state = game.State();
+    EXPECT_EQ(state["GameState"], "LevelClear");
+    EXPECT_EQ(state["CurrentLevelIndex"], 1);
+    EXPECT_EQ(state["LevelGame"]["Active"], true);
 }
 
 TEST(LevelGameRestartTest, TheClearedLevelOutlivesAQuitOnTheLevelClearScreen) {
