@@ -57,6 +57,8 @@ void Backend::InstallInto(Scene& scene) {
     });
 }
 
+int Backend::OpenFontFaces() const { return _fonts ? _fonts->OpenFaceCount() : 0; }
+
 bool Backend::PumpEvents() {
     if (!_events) return true;
     const SdlEventPump::Result result = _events->Pump();

@@ -46,6 +46,8 @@ public:
 
     int Width() const;
     int Height() const;
+    // Font faces opened so far; each stays open for the backend's life.
+    int OpenFontFaces() const;
 
 private:
     Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen);

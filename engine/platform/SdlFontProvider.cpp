@@ -1,5 +1,7 @@
 #include "engine/platform/SdlFontProvider.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/FontLocator.h"
 
@@ -26,6 +28,10 @@ SdlFontFace* SdlFontProvider::Face(const std::string& family, FontStyle style, c
     // Kept even when null, so a missing font is looked for (and reported) once.
     _faces.push_back({family, style, std::move(face)});
     return _faces.back().Face.get();
+}
+
+int SdlFontProvider::OpenFaceCount() const {
+    return static_cast<int>(std::count_if(_faces.begin(), _faces.end(), [](const OpenFace& open) { return open.Face != nullptr; }));
 }
 
 FontMetrics SdlFontProvider::Metrics(const std::string& family, FontStyle style, int size) {

@@ -30,6 +30,10 @@ public:
     bool HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) override;
     const std::string& FamilyFor(const std::string& family, FontStyle style, char32_t codePoint) override;
 
+    // Faces opened, one per family and style asked for; they stay open, so this only grows
+    // until every family and style the game's texts use has been met.
+    int OpenFaceCount() const;
+
 private:
     struct Fallback {
         std::string Family;

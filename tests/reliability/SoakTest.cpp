@@ -60,6 +60,31 @@ public:
         }
     }
 
+    // Every language's texts on every screen and on each how-to-play page, so that each font face
+    // the game uses is open before memory is measured: a face stays open once met, and the CJK
+    // ones hold a few MiB each.
+    void MeetEveryFontFace() {
+        for (const char* language : Languages) {
+            _game.Send({{"cmd", "goto"}, {"state", "Languages"}});
+            Run(1.0);
+            Click(std::string("Canvas/LanguagesPanel/Card/List/Language ") + language);
+            for (const char* state : States) {
+                _game.Send({{"cmd", "goto"}, {"state", state}});
+                Run(0.5);
+            }
+            GoHome();
+            Click("Canvas/HowToPlayPopup/Close");
+            Click("Canvas/HomePanel/HowToPlay");
+            Run(0.5);
+            for (int page = 1; page < 5; ++page) {
+                Click("Canvas/HowToPlayPopup/Next");
+                Run(0.3);
+            }
+            Click("Canvas/HowToPlayPopup/Close");
+            Run(0.5);
+        }
+    }
+
     // Games that reached the end-of-game screen (the others ran out of steps first).
     int EndedGames = 0;
 
@@ -138,14 +163,29 @@ private:
     std::mt19937 _random;
 };
 
+struct Memory {
+    long ResidentKiB = -1;
+    Json Figures;
+};
+
+Memory MeasureMemory(DriverProcess& game) { return {game.ResidentKiB(), game.Send({{"cmd", "memory"}})}; }
+
+std::string Describe(const Memory& memory) {
+    return std::to_string(memory.ResidentKiB) + " KiB resident, " +
+           std::to_string(memory.Figures.value("heapInUse", 0L) / 1024) + " KiB heap, " +
+           std::to_string(memory.Figures.value("fontFaces", 0)) + " font faces, " +
+           std::to_string(memory.Figures.value("glyphPages", 0)) + " glyph pages";
+}
+
 // After every game the screens still change, a new game starts and the stored record parses;
-// memory at the last game stays within a few MiB of game 100.
+// memory at the last game stays within a few MiB of game 100, every font face having been met first.
 TEST(SoakTest, ABotPlaysManyGamesAndNothingSticksGrowsOrBreaks) {
     TempDataDir dir;
     DriverProcess game(dir.Path(), {"--offline", "--seed", std::to_string(Seed()), "--screen", "270x480"});
     Bot bot(game, Seed());
+    bot.MeetEveryFontFace();
     const int games = RunLength("TORSIGRID_SOAK_GAMES", 200);
-    long residentAtHundred = -1;
+    Memory atHundred;
     for (int played = 1; played <= games; ++played) {
         ASSERT_TRUE(bot.PlayOneGame()) << "no new game started before game " << played;
         bot.Run(2.0);
@@ -157,13 +197,14 @@ TEST(SoakTest, ABotPlaysManyGamesAndNothingSticksGrowsOrBreaks) {
         ASSERT_FALSE(Json::parse(save["value"].get<std::string>(), nullptr, false).is_discarded());
         ASSERT_FALSE(prefs["prefs"].contains("GameSave.unreadable"));
         game.TakeLogLines();
-        if (played == std::min(100, games)) residentAtHundred = game.ResidentKiB();
-        if (played % 500 == 0) std::printf("soak: %d games, %ld KiB resident\n", played, game.ResidentKiB());
+        if (played == std::min(100, games)) atHundred = MeasureMemory(game);
+        if (played % 500 == 0) std::printf("soak: %d games, %s\n", played, Describe(MeasureMemory(game)).c_str());
     }
-    const long residentAtEnd = game.ResidentKiB();
-    std::printf("soak: %d games (%d to the end-of-game screen), resident %ld KiB at game %d, %ld KiB at the end\n",
-                games, bot.EndedGames, residentAtHundred, std::min(100, games), residentAtEnd);
-    EXPECT_LT(residentAtEnd - residentAtHundred, 4 * 1024);
+    const Memory atEnd = MeasureMemory(game);
+    std::printf("soak: %d games (%d to the end-of-game screen); game %d: %s; the end: %s\n", games, bot.EndedGames,
+                std::min(100, games), Describe(atHundred).c_str(), Describe(atEnd).c_str());
+    EXPECT_LT(atEnd.ResidentKiB - atHundred.ResidentKiB, 4 * 1024)
+        << "game " << std::min(100, games) << ": " << Describe(atHundred) << "; the end: " << Describe(atEnd);
     EXPECT_EQ(game.Quit(), 0);
 }
 

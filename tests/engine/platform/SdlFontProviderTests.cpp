@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,40 @@ TEST(SdlFontProviderTest, EveryScriptDrawsGlyphsTheChosenFontHas) {
             EXPECT_NE(std::find(part.begin(), part.end(), 4 * i), part.end());
         }
     }
+}
+
+// What the game's texts cost is bounded by the families and styles they use: drawing the same
+// texts again, in new labels, opens no face and places no glyph.
+TEST(SdlFontProviderTest, TextsDrawnAgainOpenNoFaceAndAddNoGlyph) {
+    const struct {
+        const char* Family;
+        const char* Input;
+    } texts[] = {{"DejaVu Sans", "Новая игра 123"}, {"Noto Sans CJK JP", "遊び方"}, {"Noto Sans CJK KR", "게임 방법"},
+                 {"Noto Sans CJK SC", "玩法说明"},  {"Noto Sans CJK TC", "玩法說明"}};
+    FontScene scene;
+    const auto drawAll = [&scene, &texts] {
+        for (const auto& text : texts) {
+            for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+                Text* label = scene.AddBox("Label", nullptr, {540, 960}, {1000, 200})->AddComponent<Text>();
+                label->SetFont(text.Family);
+                label->SetFontStyle(style);
+                label->SetText(text.Input);
+                Mesh mesh;
+                label->PopulateMesh(mesh);
+            }
+        }
+    };
+    const auto pageVersions = [] {
+        std::vector<uint64_t> versions;
+        for (int page = 0; page < GlyphAtlas::Instance().PageCount(); ++page) versions.push_back(GlyphAtlas::Instance().PageVersion(page));
+        return versions;
+    };
+    drawAll();
+    EXPECT_EQ(scene.Fonts.OpenFaceCount(), 2 * static_cast<int>(std::size(texts)));
+    const std::vector<uint64_t> versions = pageVersions();
+    drawAll();
+    EXPECT_EQ(scene.Fonts.OpenFaceCount(), 2 * static_cast<int>(std::size(texts)));
+    EXPECT_EQ(pageVersions(), versions);
 }
 
 // Glyphs placed one by one from the atlas give exactly the pixels SDL_ttf renders for the whole
