@@ -11,7 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenCover.h"
 
-void Popup::OnCreate() { AddBackground(); }
+// Opening and closing are logged, so that a report shows what was on screen, and so that a script
+// driving a real window knows when the popup is there to be answered.
+void Popup::OnCreate() {
+    AddBackground();
+    engine::Log::Write(GetSceneObject().Name() + " opened");
+}
 
 // A plain rectangle in backgroundColor over the whole screen, drawn right below the popup; its
 // opacity lives on a canvas group, so the fades leave the colour alone.
@@ -53,5 +58,6 @@ engine::Sequence Popup::RemoveAfterFade() {
     co_await engine::WaitSeconds{CloseSeconds};
     engine::Scene& scene = GetSceneObject().GetScene();
     if (engine::SceneObject* background = m_background.Get()) scene.Destroy(background);
+    engine::Log::Write(GetSceneObject().Name() + " closed");
     scene.Destroy(&GetSceneObject());
 }
