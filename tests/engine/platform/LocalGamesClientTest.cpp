@@ -1,0 +1,158 @@
+#include "engine/platform/LocalGamesClient.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "tests/e2e/GameProcess.h"
+
+namespace engine::platform {
+namespace {
+
+using Status = GamesClient::RequestStatus;
+
+class LocalGamesClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Log::Clear();
+    }
+    void TearDown() override { Time::Reset(); }
+
+    std::unique_ptr<LocalGamesClient> Open() { return std::make_unique<LocalGamesClient>(dir.Path() / "games.sqlite3"); }
+    static void Frame(LocalGamesClient& client, float seconds = 1.0f / 60) {
+        Time::BeginFrame(seconds);
+        client.DeliverCompletions();
+    }
+    static void SignIn(LocalGamesClient& client) {
+        client.Authenticate([](bool) {});
+        Frame(client);
+    }
+    static void OpenGame(LocalGamesClient& client, const GamesClient::OpenCallback& done) {
+        client.OpenSavedGame("GameSave", GamesClient::DataSource::ReadNetworkOnly,
+                             GamesClient::ConflictResolution::UseMostRecentlySaved, done);
+    }
+    static void Commit(LocalGamesClient& client, const std::string& text, const GamesClient::CommitCallback& done) {
+        client.CommitUpdate({"GameSave", "", 0}, "Saved game at now", {text.begin(), text.end()}, done);
+    }
+
+    TempDataDir dir;
+};
+
+TEST_F(LocalGamesClientTest, CompletionsComeFromTheFrameLoopAfterTheLatency) {
+    auto client = Open();
+    client->SetLatency(2.0);
+    bool signedIn = false;
+    client->Authenticate([&](bool success) { signedIn = success; });
+    EXPECT_FALSE(signedIn) << "never inside the call that asked";
+    Frame(*client);
+    EXPECT_TRUE(signedIn) << "sign-in answers in the next frame";
+
+    int opened = 0;
+    OpenGame(*client, [&](Status, const GamesClient::SavedGame&) { ++opened; });
+    EXPECT_EQ(client->PendingCompletions(), std::vector<std::string>{"OpenSavedGame"});
+    Frame(*client, 1.9f);
+    EXPECT_EQ(opened, 0);
+    Frame(*client, 0.2f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(client->PendingCompletions().empty());
+}
+
+TEST_F(LocalGamesClientTest, ACommitIsOnDiskWhenItsCompletionRunsAndAnotherDevicesLaterCopyWins) {
+    auto client = Open();
+    SignIn(*client);
+    std::string seenByAnotherClient;
+    Commit(*client, "mine", [&](Status status, const GamesClient::SavedGame&) {
+        EXPECT_EQ(status, Status::Success);
+        seenByAnotherClient = Open()->ReadCloudCopy("GameSave").value_or(LocalGamesClient::CloudCopy{}).Text;
+    });
+    Frame(*client);
+    EXPECT_EQ(seenByAnotherClient, "mine");
+
+    // Far in the future: a commit made now is older and does not replace it.
+    client->WriteCloudCopy("GameSave", {"theirs", 4102444800000});
+    Commit(*client, "mine again", [](Status, const GamesClient::SavedGame&) {});
+    Frame(*client);
+    std::string read;
+    client->ReadBinaryData({"GameSave", "", 0},
+                           [&](Status, const std::vector<uint8_t>& bytes) { read.assign(bytes.begin(), bytes.end()); });
+    Frame(*client);
+    EXPECT_EQ(read, "theirs");
+}
+
+TEST_F(LocalGamesClientTest, EachFailureSettingFailsOnlyTheNextCallOfItsKind) {
+    const struct {
+        const char* Setting;
+        std::function<void(LocalGamesClient&)> Fail;
+        // Makes the call and tells whether it succeeded, once delivered.
+        std::function<std::function<bool()>(LocalGamesClient&)> Call;
+    } rows[] = {
+        {"failOpen", &LocalGamesClient::FailNextOpen,
+         [](LocalGamesClient& client) {
+             auto ok = std::make_shared<bool>(false);
+             OpenGame(client, [ok](Status status, const GamesClient::SavedGame&) { *ok = status == Status::Success; });
+             return [ok] { return *ok; };
+         }},
+        {"failRead", &LocalGamesClient::FailNextRead,
+         [](LocalGamesClient& client) {
+             auto ok = std::make_shared<bool>(false);
+             client.ReadBinaryData({"GameSave", "", 0},
+                                   [ok](Status status, const std::vector<uint8_t>&) { *ok = status == Status::Success; });
+             return [ok] { return *ok; };
+         }},
+        {"failCommit", &LocalGamesClient::FailNextCommit,
+         [](LocalGamesClient& client) {
+             auto ok = std::make_shared<bool>(false);
+             Commit(client, "text", [ok](Status status, const GamesClient::SavedGame&) { *ok = status == Status::Success; });
+             return [ok] { return *ok; };
+         }},
+        {"failScores", &LocalGamesClient::FailNextScores,
+         [](LocalGamesClient& client) {
+             auto ok = std::make_shared<bool>(false);
+             client.LoadScores("board", GamesClient::LeaderboardStart::TopScores, 10,
+                               GamesClient::LeaderboardCollection::Public, GamesClient::LeaderboardTimeSpan::AllTime,
+                               [ok](const GamesClient::ScoreData& data) { *ok = data.Valid; });
+             return [ok] { return *ok; };
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Setting);
+        auto client = Open();
+        SignIn(*client);
+        row.Fail(*client);
+        const auto failed = row.Call(*client);
+        Frame(*client);
+        EXPECT_FALSE(failed());
+        const auto next = row.Call(*client);
+        Frame(*client);
+        EXPECT_TRUE(next()) << "only the next call fails";
+    }
+}
+
+TEST_F(LocalGamesClientTest, ABoardIsSeededOnceAndKeepsThePlayersBest) {
+    for (const int64_t score : {5, 3}) {
+        auto client = Open();
+        SignIn(*client);
+        client->ReportScore(score, "board", [](bool) {});
+        Frame(*client);
+    }
+    const auto boards = Open()->Boards();
+    ASSERT_EQ(boards.size(), 1u);
+    ASSERT_EQ(boards[0].Rows.size(), 13u) << "twelve seeded players and the player, once";
+    int playerRows = 0;
+    for (const auto& row : boards[0].Rows) {
+        if (row.UserId != LocalGamesClient::PlayerId) continue;
+        ++playerRows;
+        EXPECT_EQ(row.Value, 5);
+        EXPECT_EQ(row.Rank, 11);
+    }
+    EXPECT_EQ(playerRows, 1);
+}
+
+} // namespace
+} // namespace engine::platform
