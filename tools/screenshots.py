@@ -56,8 +56,9 @@ class Game:
             self.run(1.0)
 
     def start(self):
-        """Past a new player's how-to-play popup and the daily wheel's one offer, to Home."""
-        self.run(1.5)
+        """Past the home introduction, a new player's how-to-play popup that follows it and the daily
+        wheel's one offer, to Home."""
+        self.run(3.0)
         self.click_if_shown("Canvas/HowToPlayPopup/Close")
         self.goto("Wheel")
         self.send(cmd="back")

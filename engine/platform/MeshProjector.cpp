@@ -22,6 +22,13 @@ T Blend(const T& a, const T& b, const T& c, float u, float v) {
     return a * (1.0f - u - v) + b * u + c * v;
 }
 
+// Corners closer than this in window pixels (or the texture's fraction) count as level.
+constexpr float LevelTolerance = 1.0f / 256.0f;
+
+bool Level(float a, float b) { return std::abs(a - b) <= LevelTolerance; }
+
+bool SameTint(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 Color Blend(Color a, Color b, Color c, float u, float v) {
     const float w = 1.0f - u - v;
     return {a.R * w + b.R * u + c.R * v, a.G * w + b.G * u + c.G * v, a.B * w + b.B * u + c.B * v,
@@ -80,6 +87,58 @@ Vector2 MeshProjector::TextureScreenSize(const Submesh& part) const {
         smallest = smallest ? Vector2{std::min(smallest->X, size.X), std::min(smallest->Y, size.Y)} : size;
     });
     return smallest.value_or(Vector2{});
+}
+
+const std::vector<MeshProjector::UprightQuad>& MeshProjector::UprightQuads(const Submesh& part) {
+    _quads.clear();
+    const size_t count = _world.size();
+    const std::vector<uint32_t>& indices = part.Indices;
+    // Quads as meshes add them: corners a, b, c, d as triangles a b c and c d a.
+    if (indices.size() % 6 != 0) return _quads;
+    for (size_t i = 0; i < indices.size(); i += 6) {
+        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2], d = indices[i + 4];
+        const bool quad = indices[i + 3] == c && indices[i + 5] == a && a < count && b < count && c < count && d < count;
+        const std::optional<UprightQuad> upright = quad ? Upright(_world[a], _world[b], _world[c], _world[d]) : std::nullopt;
+        if (!upright) {
+            _quads.clear();
+            return _quads;
+        }
+        _quads.push_back(*upright);
+    }
+    return _quads;
+}
+
+std::optional<MeshProjector::UprightQuad> MeshProjector::Upright(const WorldVertex& a, const WorldVertex& b,
+                                                                 const WorldVertex& c, const WorldVertex& d) const {
+    for (const WorldVertex* corner : {&a, &b, &c, &d}) {
+        if (!_projection.InFrontOfEye(corner->Position)) return std::nullopt;
+    }
+    const SDL_Vertex corners[] = {ToScreen(a), ToScreen(b), ToScreen(c), ToScreen(d)};
+    // Sides alternate between level and upright, starting with either, and the texture follows
+    // the screen: v stays the same along a level side, u along an upright one.
+    const auto levelSide = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return Level(p.position.y, q.position.y) && Level(p.tex_coord.y, q.tex_coord.y);
+    };
+    const auto uprightSide = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return Level(p.position.x, q.position.x) && Level(p.tex_coord.x, q.tex_coord.x);
+    };
+    const bool levelFirst = levelSide(corners[0], corners[1]);
+    for (int side = 0; side < 4; ++side) {
+        const SDL_Vertex &p = corners[side], &q = corners[(side + 1) % 4];
+        const bool level = (side % 2 == 0) == levelFirst;
+        if (!(level ? levelSide(p, q) : uprightSide(p, q)) || !SameTint(p.color, corners[0].color)) return std::nullopt;
+    }
+    const SDL_Vertex& first = corners[0];
+    const SDL_Vertex& opposite = corners[2];
+    const float left = std::min(first.position.x, opposite.position.x), right = std::max(first.position.x, opposite.position.x);
+    const float top = std::min(first.position.y, opposite.position.y), bottom = std::max(first.position.y, opposite.position.y);
+    const SDL_Vertex& leftCorner = first.position.x <= opposite.position.x ? first : opposite;
+    const SDL_Vertex& topCorner = first.position.y <= opposite.position.y ? first : opposite;
+    const float u0 = leftCorner.tex_coord.x, u1 = (&leftCorner == &first ? opposite : first).tex_coord.x;
+    const float v0 = topCorner.tex_coord.y, v1 = (&topCorner == &first ? opposite : first).tex_coord.y;
+    // A mirrored texture is left to the triangles.
+    if (u1 < u0 || v1 < v0) return std::nullopt;
+    return UprightQuad{{left, top, right - left, bottom - top}, {u0, v0, u1 - u0, v1 - v0}, first.color};
 }
 
 int MeshProjector::Subdivisions(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int textureSide) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -26,6 +27,14 @@ namespace engine::platform {
 // pixels times its texture's larger side passes about 2^29.
 class MeshProjector {
 public:
+    // A quad that lands upright and unmirrored on the screen with its texture unturned: window
+    // pixels (y down) and the texture's part (0 to 1, rows from the top), one tint for all corners.
+    struct UprightQuad {
+        SDL_FRect Screen;
+        SDL_FRect Texture;
+        SDL_Color Tint;
+    };
+
     // Orthographic onto a target of no height until a view is set.
     MeshProjector() = default;
     MeshProjector(const Projection& projection, float targetHeight) { SetView(projection, targetHeight); }
@@ -45,6 +54,9 @@ public:
     // target: the smallest over its triangles, so a sliced sprite is sized by its corners, not by
     // its stretched middle. Zero when no triangle spans any of the texture.
     Vector2 TextureScreenSize(const Submesh& part) const;
+    // The part as upright quads, which can be drawn as plain copies, or empty when any of its
+    // triangles is not half of one: turned, foreshortened, mirrored, shaded or not a quad at all.
+    const std::vector<UprightQuad>& UprightQuads(const Submesh& part);
 
 private:
     struct WorldVertex {
@@ -61,6 +73,9 @@ private:
     int Subdivisions(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int textureSide) const;
     void EmitTriangle(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int pieces);
     SDL_Vertex ToScreen(const WorldVertex& vertex) const;
+    // The quad of corners a, b, c, d (in turn round it), if it is an upright one.
+    std::optional<UprightQuad> Upright(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c,
+                                       const WorldVertex& d) const;
 
     Projection _projection;
     float _targetHeight = 0.0f;
@@ -68,6 +83,7 @@ private:
     std::vector<uint32_t> _visible;
     std::vector<SDL_Vertex> _triangles;
     std::vector<SDL_Vertex> _grid;
+    std::vector<UprightQuad> _quads;
 };
 
 } // namespace engine::platform

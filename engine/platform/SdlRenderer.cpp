@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "engine/math/MathUtil.h"
 #include "engine/core/Scene.h"
@@ -21,9 +20,25 @@ namespace {
 constexpr SDL_Color Backdrop{0x1B, 0x1C, 0x4A, 0xFF};
 constexpr float SmallSpriteSide = 512.0f;
 constexpr float GeometryDensity = 2.0f;
+
+// The window pixel whose centre a rect's edge at this coordinate takes in, as triangles fill.
+int PixelEdge(float coordinate) { return MathUtil::ClampToInt(std::ceil(coordinate - 0.5f)); }
+
+// A glyph page's texture with its size; never taken as opaque.
+TextureCache::SpriteTexture WithItsSize(SDL_Texture* texture) {
+    TextureCache::SpriteTexture sized{texture};
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &sized.Width, &sized.Height);
+    return sized;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _copiesSampleNearest(IsSoftware(renderer)), _textures(renderer), _batch(renderer) {}
 
 void SdlRenderer::Draw(const Scene& scene) {
     _textures.NextFrame();
@@ -35,6 +50,7 @@ void SdlRenderer::Draw(const Scene& scene) {
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     SetClip(std::nullopt);
     for (const SceneObject* root : scene.Roots()) DrawObject(*root, Projection{}, static_cast<float>(height));
+    _batch.Flush();
 }
 
 void SdlRenderer::DrawObject(const SceneObject& object, const Projection& inherited, float targetHeight) {
@@ -78,30 +94,64 @@ void SdlRenderer::DrawGraphics(const SceneObject& object, const Projection& proj
         _mesh.Clear();
         graphic->PopulateMesh(_mesh);
         _projector.SetMesh(_mesh, toWorld, tint);
-        for (const Submesh& part : _mesh.Parts) {
-            SDL_Texture* texture = nullptr;
-            int width = 0, height = 0;
-            if (TextureCache::IsSprite(part.Texture)) {
-                const TextureCache::SpriteTexture sprite = SpriteForGeometry(part);
-                texture = sprite.Texture, width = sprite.Width, height = sprite.Height;
-            } else if ((texture = _textures.Find(part.Texture))) {
-                SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-            }
-            const auto& triangles = _projector.Triangles(part, std::max(width, height));
-            if (triangles.empty()) continue;
-            const int count = static_cast<int>(triangles.size());
-            SDL_RenderGeometry(_renderer, texture, triangles.data(), count, VertexOrder(triangles.size()), count);
-        }
+        for (const Submesh& part : _mesh.Parts) DrawPart(part);
     }
 }
 
-TextureCache::SpriteTexture SdlRenderer::SpriteForGeometry(const Submesh& part) {
+void SdlRenderer::DrawPart(const Submesh& part) {
+    const auto& quads = _projector.UprightQuads(part);
+    const bool copied = !quads.empty();
+    // Sprites come rasterised for the size they are drawn at, so upright ones copy one to one.
     Vector2 drawn = _projector.TextureScreenSize(part);
     // Triangles sample the nearest texel; a small sprite gets finer texels for finer steps along
     // a turned edge.
-    if (std::max(drawn.X, drawn.Y) <= SmallSpriteSide) drawn = drawn * GeometryDensity;
-    return _textures.FindSprite(part.Texture, MathUtil::ClampToInt(std::ceil(drawn.X)),
-                                MathUtil::ClampToInt(std::ceil(drawn.Y)));
+    if (!copied && std::max(drawn.X, drawn.Y) <= SmallSpriteSide) drawn = drawn * GeometryDensity;
+    const SDL_Point size{MathUtil::ClampToInt(std::ceil(drawn.X)), MathUtil::ClampToInt(std::ceil(drawn.Y))};
+    if (copied || !_batch.Holds(part.Texture, size)) _batch.Flush();
+    const TextureCache::SpriteTexture texture = TextureCache::IsSprite(part.Texture)
+                                                    ? _textures.FindSprite(part.Texture, size.x, size.y)
+                                                    : WithItsSize(_textures.Find(part.Texture));
+    if (copied) {
+        DrawCopies(quads, texture);
+        return;
+    }
+    _batch.Add(part.Texture, size, texture.Texture, _projector.Triangles(part, std::max(texture.Width, texture.Height)));
+}
+
+void SdlRenderer::DrawCopies(const std::vector<MeshProjector::UprightQuad>& quads,
+                             const TextureCache::SpriteTexture& sprite) {
+    SDL_Texture* texture = sprite.Texture;
+    const int width = sprite.Width, height = sprite.Height;
+    if (texture && _copiesSampleNearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    for (const MeshProjector::UprightQuad& quad : quads) {
+        const SDL_Color tint = quad.Tint;
+        if (tint.a == 0) continue;
+        const int left = PixelEdge(quad.Screen.x), top = PixelEdge(quad.Screen.y);
+        const SDL_Rect target{left, top, PixelEdge(quad.Screen.x + quad.Screen.w) - left,
+                              PixelEdge(quad.Screen.y + quad.Screen.h) - top};
+        if (target.w <= 0 || target.h <= 0) continue;
+        const bool opaque = tint.a == 255 && (!texture || sprite.Opaque);
+        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (!texture) {
+            SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+            SDL_SetRenderDrawBlendMode(_renderer, blend);
+            SDL_RenderFillRect(_renderer, &target);
+            continue;
+        }
+        // Every texel the quad shows, at least one across and down.
+        const auto texel = [](float fraction, int side) {
+            return std::clamp(MathUtil::ClampToInt(std::round(fraction * static_cast<float>(side))), 0, side);
+        };
+        const int sourceLeft = std::min(texel(quad.Texture.x, width), width - 1);
+        const int sourceTop = std::min(texel(quad.Texture.y, height), height - 1);
+        const SDL_Rect source{sourceLeft, sourceTop,
+                              std::max(texel(quad.Texture.x + quad.Texture.w, width) - sourceLeft, 1),
+                              std::max(texel(quad.Texture.y + quad.Texture.h, height) - sourceTop, 1)};
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderCopy(_renderer, texture, &source, &target);
+    }
 }
 
 SDL_Rect SdlRenderer::MaskClip(const SceneObject& maskObject) const {
@@ -117,16 +167,9 @@ SDL_Rect SdlRenderer::MaskClip(const SceneObject& maskObject) const {
 }
 
 void SdlRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
+    _batch.Flush();
     _clip = clip;
     SDL_RenderSetClipRect(_renderer, clip ? &*clip : nullptr);
-}
-
-const int* SdlRenderer::VertexOrder(size_t count) {
-    if (_vertexOrder.size() < count) {
-        _vertexOrder.resize(count);
-        std::iota(_vertexOrder.begin(), _vertexOrder.end(), 0);
-    }
-    return _vertexOrder.data();
 }
 
 } // namespace engine::platform

@@ -95,3 +95,41 @@ TEST(MeshProjectorTest, LargeTexturedTrianglesAreCutToWhatTheSoftwareRendererCan
         EXPECT_LE(doubledArea * 1920.0f, 268435456.0f);
     }
 }
+
+TEST(MeshProjectorTest, OnlyQuadsStandingUprightOnTheScreenAreTakenForCopies) {
+    // The 400-pixel square, its centre at (400, 400); under perspective unless the eye is at 0.
+    const struct {
+        const char* Name;
+        Vector3 Euler;
+        Vector3 Scale;
+        float EyeDistance;
+        bool Shaded;
+        bool Upright;
+    } cases[] = {
+        {"unturned, under perspective", {}, Vector3::One, Screen, false, true},
+        {"upside down", {0, 0, 180}, Vector3::One, Screen, false, false},
+        {"a quarter turn", {0, 0, 90}, Vector3::One, Screen, false, false},
+        {"turned about Y, orthographic: narrower but upright", {0, 60, 0}, Vector3::One, 0.0f, false, true},
+        {"turned about Y, foreshortened", {0, 60, 0}, Vector3::One, Screen, false, false},
+        {"mirrored", {}, {-1, 1, 1}, Screen, false, false},
+        {"shaded corners", {}, Vector3::One, Screen, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TiltedQuad quad(0.0f);
+        if (c.Shaded) quad.mesh.Vertices[2].Tint = Color::Clear;
+        quad.toWorld = Matrix4x4::TRS({Screen / 2, Screen / 2, 0}, Quaternion::Euler(c.Euler), c.Scale);
+        MeshProjector projector(Projection({Screen, Screen}, c.EyeDistance), Screen);
+        projector.SetMesh(quad.mesh, quad.toWorld, Color::White);
+        const auto& quads = projector.UprightQuads(quad.mesh.Parts[0]);
+        ASSERT_EQ(quads.size(), c.Upright ? 1u : 0u);
+        if (!c.Upright) continue;
+        const float width = 400.0f * (c.Euler.Y != 0.0f ? 0.5f : 1.0f);
+        EXPECT_NEAR(quads[0].Screen.x, 400 - width / 2, 0.01f);
+        EXPECT_NEAR(quads[0].Screen.y, 200, 0.01f);
+        EXPECT_NEAR(quads[0].Screen.w, width, 0.01f);
+        EXPECT_NEAR(quads[0].Screen.h, 400, 0.01f);
+        EXPECT_NEAR(quads[0].Texture.x, 0, 1e-6f);
+        EXPECT_NEAR(quads[0].Texture.w, 1, 1e-6f);
+    }
+}

@@ -237,15 +237,24 @@ TEST(SdlRendererTest, TumbledGridOfSlicedCellsHasNoCracks) {
 }
 
 namespace {
-// A sprite whose top half is red and bottom half green, so its turn shows on the screen.
-class SdlRendererTwoHalvesTest : public testing::Test {
+// Test sprites: "halves", top half red and bottom half green, so its turn shows on the screen;
+// "quadrants", four colours with a blue strip two pixels wide along its right and bottom edges, so a
+// lost row or column shows; "white", opaque to its edges.
+class SdlRendererSpritesTest : public testing::Test {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() / ("torsigrid-halves-" + std::to_string(getpid()));
+        _folder = std::filesystem::temp_directory_path() / ("torsigrid-sprites-" + std::to_string(getpid()));
         std::filesystem::create_directories(_folder / "Sprites");
-        std::ofstream(_folder / "Sprites" / "halves.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
-            << R"(<rect width="64" height="32" fill="#FF0000"/><rect y="32" width="64" height="32" fill="#00FF00"/></svg>)";
+        const auto write = [&](const char* name, const std::string& shapes) {
+            std::ofstream(_folder / "Sprites" / (std::string(name) + ".svg"))
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)" << shapes
+                << "</svg>";
+        };
+        write("halves", R"(<rect width="64" height="32" fill="#FF0000"/><rect y="32" width="64" height="32" fill="#00FF00"/>)");
+        write("quadrants", R"(<rect width="32" height="32" fill="#FF0000"/><rect x="32" width="32" height="32" fill="#00FF00"/>)"
+                           R"(<rect y="32" width="32" height="32" fill="#FFFF00"/><rect x="32" y="32" width="32" height="32" fill="#FF00FF"/>)"
+                           R"(<rect x="62" width="2" height="64" fill="#0000FF"/><rect y="62" width="64" height="2" fill="#0000FF"/>)");
+        write("white", R"(<rect width="64" height="64" fill="#FFFFFF"/>)");
         _savedRoots = Resources::Roots();
         Resources::SetRoots({_folder});
     }
@@ -260,7 +269,7 @@ private:
 };
 } // namespace
 
-TEST_F(SdlRendererTwoHalvesTest, EveryCellOfATurnedGridShowsTheSameTurn) {
+TEST_F(SdlRendererSpritesTest, EveryCellOfATurnedGridShowsTheSameTurn) {
     // The game's 5 x 5 board on the 1080 x 1920 reference, turned a quarter clockwise as a whole:
     // each cell's top half must come out on its right, wherever the cell sits on the screen.
     OffscreenScene scene(1080, 1920, {1080, 1920});
@@ -291,6 +300,55 @@ TEST_F(SdlRendererTwoHalvesTest, EveryCellOfATurnedGridShowsTheSameTurn) {
             for (const int dy : {-quarter, quarter}) EXPECT_EQ(scene.Pixel(x + dx, y + dy), dx > 0 ? red : green) << dx << ", " << dy;
         }
     }
+}
+
+TEST_F(SdlRendererSpritesTest, AnUprightSpriteShowsEveryTexelWhereItIs) {
+    // Drawn at its own size, window pixels 68..131 across and down.
+    OffscreenScene scene;
+    scene.AddImage("Quadrants", nullptr, {100, 100}, {64, 64}, Color::White)->SetSprite("quadrants");
+    scene.Render();
+    const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, yellow{255, 255, 0, 255}, magenta{255, 0, 255, 255},
+                    blue{0, 0, 255, 255};
+    int wrong = 0;
+    for (int y = 66; y < 134; ++y) {
+        for (int x = 66; x < 134; ++x) {
+            SDL_Color expected = Backdrop;
+            if (x >= 68 && x < 132 && y >= 68 && y < 132) {
+                const bool right = x >= 100, bottom = y >= 100;
+                expected = x >= 130 || y >= 130 ? blue : bottom ? (right ? magenta : yellow) : (right ? green : red);
+            }
+            if (!(scene.Pixel(x, y) == expected)) ADD_FAILURE() << x << ", " << y << ": " << scene.Pixel(x, y) << ++wrong;
+            if (wrong > 5) return;
+        }
+    }
+}
+
+TEST_F(SdlRendererSpritesTest, ASlicedSpriteStretchedToAnOddSizeHasNoSeams) {
+    OffscreenScene scene;
+    Image* panel = scene.AddImage("Panel", nullptr, {100.3f, 100.7f}, {151.4f, 77.8f}, Green);
+    panel->SetSprite("white");
+    panel->SetType(Image::Type::Sliced);
+    panel->SetSliceBorder({16, 16, 16, 16});
+    scene.Render();
+    // Window rect: x 24.6..176.0, y 60.4..138.2; everything inside it the tint.
+    int seams = 0;
+    for (int y = 61; y < 138; ++y) {
+        for (int x = 25; x < 176; ++x) seams += !(scene.Pixel(x, y) == GreenPixel);
+    }
+    EXPECT_EQ(seams, 0);
+}
+
+TEST(SdlRendererTest, TurnedAndUprightGraphicsKeepTheirOrder) {
+    // A turned red square, an upright green one over it and a smaller turned red one on top: the
+    // first and last are drawn as triangles, the middle one as a copy, and none may jump the queue.
+    OffscreenScene scene;
+    scene.AddImage("Under", nullptr, {100, 100}, {120, 120}, Red)->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    scene.AddImage("Middle", nullptr, {100, 100}, {80, 80}, Green);
+    scene.AddImage("Over", nullptr, {100, 100}, {20, 20}, Red)->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    scene.Render();
+    EXPECT_EQ(scene.Pixel(100, 100), RedPixel);
+    EXPECT_EQ(scene.Pixel(70, 70), GreenPixel);
+    EXPECT_EQ(scene.Pixel(100, 45), RedPixel);
 }
 
 TEST(SdlRendererTest, ARectMaskClipsItsSubtreeAndNestedMasksIntersect) {
