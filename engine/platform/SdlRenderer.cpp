@@ -106,7 +106,9 @@ void SdlRenderer::DrawPart(const Submesh& part) {
     // Triangles sample the nearest texel; a small sprite gets finer texels for finer steps along
     // a turned edge.
     if (!copied && std::max(drawn.X, drawn.Y) <= SmallSpriteSide) drawn = drawn * GeometryDensity;
-    const SDL_Point size{MathUtil::ClampToInt(std::ceil(drawn.X)), MathUtil::ClampToInt(std::ceil(drawn.Y))};
+    // A copy's target rounds to whole pixels; triangles take in every pixel the texture touches.
+    const auto whole = [copied](float side) { return MathUtil::ClampToInt(copied ? std::round(side) : std::ceil(side)); };
+    const SDL_Point size{whole(drawn.X), whole(drawn.Y)};
     if (copied || !_batch.Holds(part.Texture, size)) _batch.Flush();
     const TextureCache::SpriteTexture texture = TextureCache::IsSprite(part.Texture)
                                                     ? _textures.FindSprite(part.Texture, size.x, size.y)
