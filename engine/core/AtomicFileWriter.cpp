@@ -28,7 +28,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& target, std::string_view bytes) {
+std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& target, std::string_view bytes,
+                                                   Durability durability) {
     const std::string name = target.string();
     if (name.find('\0') != std::string::npos) return "the name holds a NUL";
     if (!target.has_filename()) return "the name ends in a folder";
@@ -48,7 +49,7 @@ std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& 
     if (fd < 0) return Failed("cannot create a file beside it");
     std::optional<std::string> failure;
     if (!WriteAll(fd, bytes)) failure = Failed("cannot write");
-    else if (::fsync(fd) != 0) failure = Failed("cannot sync");
+    else if (durability == Durability::Synced && ::fsync(fd) != 0) failure = Failed("cannot sync");
     if (::close(fd) != 0 && !failure) failure = Failed("cannot close");
     if (!failure && ::rename(temporary.c_str(), name.c_str()) != 0) failure = Failed("cannot rename into place");
     if (failure) ::unlink(temporary.c_str());

@@ -13,8 +13,13 @@ namespace engine {
 // with a NUL. Every step is checked, and a failed write leaves no temporary file behind.
 class AtomicFileWriter {
 public:
+    // Unsynced skips the sync, for a cache whose loss only costs making it again: after a crash
+    // the file may be short, never mixed with an older one.
+    enum class Durability { Synced, Unsynced };
+
     // Nothing on success, else why not.
-    static std::optional<std::string> Write(const std::filesystem::path& target, std::string_view bytes);
+    static std::optional<std::string> Write(const std::filesystem::path& target, std::string_view bytes,
+                                            Durability durability = Durability::Synced);
 };
 
 } // namespace engine

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -48,6 +46,8 @@ SpriteDiskCache::SpriteDiskCache() : SpriteDiskCache(FolderFromEnvironment()) {}
 
 SpriteDiskCache::SpriteDiskCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
+SpriteDiskCache::~SpriteDiskCache() { Flush(); }
+
 uint64_t SpriteDiskCache::Hash(std::string_view bytes) {
     // FNV-1a: a key, not a defence; what is read back is checked all the same.
     uint64_t hash = 0xCBF29CE484222325ULL;
@@ -59,11 +59,12 @@ uint64_t SpriteDiskCache::Hash(std::string_view bytes) {
 }
 
 std::optional<SpriteDiskCache::Layout> SpriteDiskCache::LoadLayout(uint64_t hash) {
-    const std::filesystem::path file = File(hash, ".layout");
-    const auto bytes = ReadExactly(file, HeaderBytes);
-    if (!bytes) return std::nullopt;
-    const uint32_t width = GetNumber(*bytes, 4), height = GetNumber(*bytes, 8), margin = GetNumber(*bytes, 12);
-    if (!bytes->starts_with(LayoutMagic) || width == 0 || width > LargestSide || height == 0 ||
+    const std::filesystem::path file = LayoutFile(hash);
+    auto in = OpenExactly(file, HeaderBytes);
+    std::string bytes(HeaderBytes, '\0');
+    if (!in || !in->read(bytes.data(), HeaderBytes)) return std::nullopt;
+    const uint32_t width = GetNumber(bytes, 4), height = GetNumber(bytes, 8), margin = GetNumber(bytes, 12);
+    if (!bytes.starts_with(LayoutMagic) || width == 0 || width > LargestSide || height == 0 ||
         height > LargestSide || margin > LargestMargin) {
         Reject(file, "not a sprite layout");
         return std::nullopt;
@@ -72,28 +73,34 @@ std::optional<SpriteDiskCache::Layout> SpriteDiskCache::LoadLayout(uint64_t hash
 }
 
 void SpriteDiskCache::StoreLayout(uint64_t hash, const Layout& layout) {
-    Store(File(hash, ".layout"), Header(LayoutMagic, static_cast<uint32_t>(layout.Width),
+    Store(LayoutFile(hash), Header(LayoutMagic, static_cast<uint32_t>(layout.Width),
                                         static_cast<uint32_t>(layout.Height), static_cast<uint32_t>(layout.Margin)));
 }
 
 std::optional<SpriteDiskCache::Raster> SpriteDiskCache::LoadRaster(uint64_t hash, int width, int height) {
     if (width <= 0 || height <= 0 || width > static_cast<int>(LargestSide) || height > static_cast<int>(LargestSide))
         return std::nullopt;
-    const std::filesystem::path file = File(hash, "-" + std::to_string(width) + "x" + std::to_string(height) + ".rgba");
+    const std::filesystem::path file = RasterFile(hash, width, height);
     const size_t rowBytes = static_cast<size_t>(width) * 4;
-    const auto bytes = ReadExactly(file, HeaderBytes + rowBytes * static_cast<size_t>(height));
-    if (!bytes) return std::nullopt;
-    const uint32_t opaque = GetNumber(*bytes, 12);
-    if (!bytes->starts_with(RasterMagic) || GetNumber(*bytes, 4) != static_cast<uint32_t>(width) ||
-        GetNumber(*bytes, 8) != static_cast<uint32_t>(height) || opaque > 1) {
+    auto in = OpenExactly(file, HeaderBytes + rowBytes * static_cast<size_t>(height));
+    std::string header(HeaderBytes, '\0');
+    if (!in || !in->read(header.data(), HeaderBytes)) return std::nullopt;
+    const uint32_t opaque = GetNumber(header, 12);
+    if (!header.starts_with(RasterMagic) || GetNumber(header, 4) != static_cast<uint32_t>(width) ||
+        GetNumber(header, 8) != static_cast<uint32_t>(height) || opaque > 1) {
         Reject(file, "not the raster its name says");
         return std::nullopt;
     }
     SurfaceHandle pixels{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
     if (!pixels) return std::nullopt;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<char*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch,
-                    bytes->data() + HeaderBytes + rowBytes * static_cast<size_t>(y), rowBytes);
+    // Straight into the surface's rows, without a copy in between.
+    for (int y = 0; y < height; ++y) {
+        if (!in->read(static_cast<char*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch,
+                      static_cast<std::streamsize>(rowBytes))) {
+            Reject(file, "unreadable");
+            return std::nullopt;
+        }
+    }
     return Raster{std::move(pixels), opaque == 1};
 }
 
@@ -104,16 +111,22 @@ void SpriteDiskCache::StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool o
     bytes.reserve(HeaderBytes + rowBytes * static_cast<size_t>(rgba.h));
     for (int y = 0; y < rgba.h; ++y)
         bytes.append(static_cast<const char*>(rgba.pixels) + static_cast<ptrdiff_t>(y) * rgba.pitch, rowBytes);
-    Store(File(hash, "-" + std::to_string(rgba.w) + "x" + std::to_string(rgba.h) + ".rgba"), bytes);
+    Store(RasterFile(hash, rgba.w, rgba.h), std::move(bytes));
 }
 
-std::filesystem::path SpriteDiskCache::File(uint64_t hash, std::string_view suffix) const {
-    std::array<char, 17> hex{};
-    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(hash));
-    return _folder / (std::string(hex.data()) + std::string(suffix));
+std::filesystem::path SpriteDiskCache::LayoutFile(uint64_t hash) const {
+    std::array<char, 32> name{};
+    std::snprintf(name.data(), name.size(), "%016llx.layout", static_cast<unsigned long long>(hash));
+    return _folder / name.data();
 }
 
-std::optional<std::string> SpriteDiskCache::ReadExactly(const std::filesystem::path& file, uintmax_t length) {
+std::filesystem::path SpriteDiskCache::RasterFile(uint64_t hash, int width, int height) const {
+    std::array<char, 48> name{};
+    std::snprintf(name.data(), name.size(), "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), width, height);
+    return _folder / name.data();
+}
+
+std::optional<std::ifstream> SpriteDiskCache::OpenExactly(const std::filesystem::path& file, uintmax_t length) const {
     if (_folder.empty()) return std::nullopt;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
@@ -122,26 +135,34 @@ std::optional<std::string> SpriteDiskCache::ReadExactly(const std::filesystem::p
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<size_t>(length), '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(length))) {
+    if (!in) {
         Reject(file, "unreadable");
         return std::nullopt;
     }
-    return bytes;
+    return in;
 }
 
-void SpriteDiskCache::Store(const std::filesystem::path& file, std::string_view bytes) {
-    if (_folder.empty()) return;
-    std::error_code error;
-    if (!_created && !std::filesystem::create_directories(_folder, error) && error) {
-        Log::Write("Sprite cache off: " + _folder.string() + " cannot be made: " + error.message());
-        _folder.clear();
-        return;
-    }
-    _created = true;
-    if (const auto failure = AtomicFileWriter::Write(file, bytes)) {
-        Log::Write("Sprite cache off: " + *failure);
-        _folder.clear();
+void SpriteDiskCache::Store(std::filesystem::path file, std::string bytes) {
+    if (!_folder.empty()) _unwritten.emplace_back(std::move(file), std::move(bytes));
+}
+
+void SpriteDiskCache::Flush() {
+    std::vector<std::pair<std::filesystem::path, std::string>> unwritten;
+    unwritten.swap(_unwritten);
+    for (const auto& [file, bytes] : unwritten) {
+        if (_folder.empty()) return;
+        std::error_code error;
+        if (!_created && !std::filesystem::create_directories(_folder, error) && error) {
+            Log::Write("Sprite cache off: " + _folder.string() + " cannot be made: " + error.message());
+            _folder.clear();
+            return;
+        }
+        _created = true;
+        // A cache: losing a file to a crash only costs drawing it again.
+        if (const auto failure = AtomicFileWriter::Write(file, bytes, AtomicFileWriter::Durability::Unsynced)) {
+            Log::Write("Sprite cache off: " + *failure);
+            _folder.clear();
+        }
     }
 }
 

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/SdlHandles.h"
 
@@ -14,6 +18,8 @@ namespace engine::platform {
 // file misses. Each file is written whole or not at all. What is read back is outside input:
 // a file whose header, size or length is not what its name promises is ignored with one log line
 // (and rewritten by the caller). Without a usable folder there is no disk cache and no error.
+// Stores wait for Flush (or the cache's end), so that writing them does not hold up the frame
+// that drew them.
 class SpriteDiskCache {
 public:
     // What a sprite's geometry needs before any raster: its own size and its clear margin.
@@ -30,6 +36,9 @@ public:
     // The folder from the environment; see the class comment.
     SpriteDiskCache();
     explicit SpriteDiskCache(std::filesystem::path folder);
+    ~SpriteDiskCache();
+    SpriteDiskCache(SpriteDiskCache&&) = default;
+    SpriteDiskCache& operator=(SpriteDiskCache&&) = default;
 
     static uint64_t Hash(std::string_view bytes);
 
@@ -37,16 +46,21 @@ public:
     void StoreLayout(uint64_t hash, const Layout& layout);
     std::optional<Raster> LoadRaster(uint64_t hash, int width, int height);
     void StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque);
+    // Writes what was stored since the last flush.
+    void Flush();
 
 private:
-    std::filesystem::path File(uint64_t hash, std::string_view suffix) const;
-    std::optional<std::string> ReadExactly(const std::filesystem::path& file, uintmax_t length);
-    void Store(const std::filesystem::path& file, std::string_view bytes);
-    void Reject(const std::filesystem::path& file, std::string_view why);
+    std::filesystem::path LayoutFile(uint64_t hash) const;
+    std::filesystem::path RasterFile(uint64_t hash, int width, int height) const;
+    // The file when it is a regular file of exactly length bytes; a missing one is no fault.
+    std::optional<std::ifstream> OpenExactly(const std::filesystem::path& file, uintmax_t length) const;
+    void Store(std::filesystem::path file, std::string bytes);
+    static void Reject(const std::filesystem::path& file, std::string_view why);
 
     // Empty once the folder turned out unusable.
     std::filesystem::path _folder;
     bool _created = false;
+    std::vector<std::pair<std::filesystem::path, std::string>> _unwritten;
 };
 
 } // namespace engine::platform

@@ -36,7 +36,9 @@ SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame) {
             finer = &resident;
     }
     Resident* chosen = exact;
-    if (!chosen && changing) chosen = finer;
+    // A size not yet at rest makes do with a finer texture: the same sprite drawn at a second
+    // size in the frame it first shows, or any frame of an animation.
+    if (!chosen && framesInARow < SettlingFrames) chosen = finer;
     if (chosen) {
         chosen->LastUsed = frame;
         return {&chosen->Info, chosen->Scale};

@@ -11,10 +11,10 @@ namespace engine::platform {
 
 // The textures one sprite has on the renderer, each drawn at a scale (texels per sprite pixel),
 // and which of them a drawing asks for. A size asked for in a few frames in a row, or by a sprite
-// that was not drawn in the last one, is drawn at that very scale, so a picture at rest is as
-// sharp as it can be. While a size keeps changing (a button that pops, a panel that scales in)
-// a resident texture up to twice as fine serves, or one half as fine again as asked is drawn,
-// so an animation draws a few rasters rather than one a frame. At most a few stay resident.
+// that has no texture yet, is drawn at that very scale, so a picture at rest is as sharp as it
+// can be. Until then a resident texture up to twice as fine serves; while a size
+// keeps changing (a button that pops, a panel that scales in) and none does, one half as fine
+// again as asked is drawn, so an animation draws a few rasters rather than one a frame. At most a few stay resident.
 class SpriteRasterSet {
 public:
     // A resident texture to use, or, when Resident is null, the scale to draw one at.

@@ -18,10 +18,11 @@ constexpr std::string_view GlyphPrefix = "glyphs/";
 // finer texels give a turned edge finer steps. Their recorded size stays their own.
 constexpr float SmallSvgDensity = 2.0f;
 constexpr int SmallSvgSide = 512;
-// No raster is drawn longer than this, however large the sprite is drawn, nor shorter than this,
+// No raster is drawn longer than this, however large the sprite is drawn: SDL's software renderer
+// was seen to draw no triangle at all from a texture 2760 texels long. Nor shorter than this,
 // however small: a sprite scaling in from nothing would otherwise start with a raster a few
 // texels wide that its margin leaves no room in.
-constexpr int LongestRaster = 4096;
+constexpr int LongestRaster = 2048;
 constexpr int ShortestRaster = 8;
 
 void Prepare(SDL_Texture& texture) {
@@ -63,8 +64,10 @@ TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, in
                        static_cast<float>(LongestRaster) / std::max(width, height));
     const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame);
     if (choice.Resident) return *choice.Resident;
-    const int texelsWide = std::max(1, static_cast<int>(std::lround(width * choice.Scale)));
-    const int texelsHigh = std::max(1, static_cast<int>(std::lround(height * choice.Scale)));
+    // The scale was rounded up to its step, which may pass the longest side by a few texels.
+    const float fit = std::min(choice.Scale, static_cast<float>(LongestRaster) / std::max(width, height));
+    const int texelsWide = std::max(1, static_cast<int>(std::lround(width * fit)));
+    const int texelsHigh = std::max(1, static_cast<int>(std::lround(height * fit)));
     auto raster = file.Rasterise(texelsWide, texelsHigh, _disk);
     TextureHandle texture = raster ? Upload(*raster->Pixels) : nullptr;
     if (!texture) {

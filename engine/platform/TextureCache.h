@@ -46,7 +46,11 @@ public:
     static bool IsSprite(std::string_view name);
 
     // Marks the start of a drawn frame: sizes that change from frame to frame are animating.
-    void NextFrame() { ++_frame; }
+    // The last frame's new rasters go to disk now, after it was shown.
+    void NextFrame() {
+        ++_frame;
+        _disk.Flush();
+    }
 
     // Lets the UI learn a sprite's size when it first asks, from the sprite's file or the disk
     // cache, without drawing it; until this cache goes.

@@ -150,6 +150,9 @@ TEST_F(TextureCacheTest, ASecondStartDrawsNothingAndShowsTheSamePixels) {
     EXPECT_EQ(TextureSize(first.Texture), (Vector2{60, 35})) << "drawn at the size asked for";
     const auto drawn = Drawn(first.Texture);
     EXPECT_EQ(cache->SvgDrawings(), 2) << "the thumbnail for the edge and the raster";
+    EXPECT_FALSE(std::filesystem::exists(CacheFolder())) << "nothing written while the frame is drawn";
+    cache->NextFrame();
+    EXPECT_EQ(CacheFiles(".rgba").size(), 1u);
     cache = Start();
     const auto second = cache->FindSprite("disc", 60, 35);
     ASSERT_NE(second.Texture, nullptr);
@@ -193,6 +196,7 @@ TEST_F(TextureCacheTest, ADamagedCacheFileIsDrawnAgainWithOneLogLineAndRewritten
         WriteSvg("disc", Disc);
         auto cache = Start();
         ASSERT_NE(cache->FindSprite("disc", 60, 35).Texture, nullptr);
+        cache.reset(); // the game ends, and what it drew is on disk
         const auto files = CacheFiles(c.Ending);
         ASSERT_EQ(files.size(), 1u);
         std::string bytes;
@@ -250,4 +254,13 @@ TEST_F(TextureCacheTest, AnimatedSizesShareAFewRastersAndTheRestingSizeIsDrawnEx
         EXPECT_EQ(last.Width, 24) << "at rest, texel for pixel";
         EXPECT_EQ(last.Height, 14);
     }
+}
+
+TEST_F(TextureCacheTest, NoRasterIsLongerThanTheSoftwareRendererDrawsFrom) {
+    WriteSvg("disc", Disc);
+    const auto cache = Start();
+    const auto sprite = cache->FindSprite("disc", 24 * 200, 14 * 200);
+    ASSERT_NE(sprite.Texture, nullptr);
+    EXPECT_EQ(sprite.Width, 2048);
+    EXPECT_EQ(sprite.Height, 1195);
 }
