@@ -79,21 +79,27 @@ void GooglePlayMessage::ShowMessage() {
 
 void GooglePlayMessage::OnEnable() {
     // Shown again after a connect faded it out, the prompt is seen again.
-    if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
+    SetVisible(true);
     SoundManager::SetMute(true);
 }
 
 void GooglePlayMessage::OnDisable() { SoundManager::SetMute(false); }
 
+void GooglePlayMessage::SetVisible(bool visible) {
+    if (!_canvasGroup) return;
+    _canvasGroup->SetAlpha(visible ? 1.0f : 0.0f);
+    _canvasGroup->SetInteractable(visible);
+}
+
 void GooglePlayMessage::ConnectToGooglePlay() {
-    if (_canvasGroup) _canvasGroup->SetAlpha(0.0f);
+    SetVisible(false);
     SetGooglePlayMessageShowed(true);
     SetGooglePlayMessageAllowed(true);
     SocialFunctions::ConnectWithSave();
     if (GameManager::IsInternetAvailable()) {
         StartSequence(WaitForSave());
     } else {
-        if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
+        SetVisible(true);
         SoundManager::SetMute(false);
     }
 }

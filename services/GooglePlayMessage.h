@@ -44,6 +44,8 @@ private:
     engine::Sequence WaitForSave();
     // Writes the chosen message in the current language.
     void ShowMessage();
+    // Faded out while it connects, the prompt also takes no presses: its buttons are not there.
+    void SetVisible(bool visible);
 
     // Which message this prompt shows, chosen once when it starts (none before).
     std::optional<bool> _answeredBefore;

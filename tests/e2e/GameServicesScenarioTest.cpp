@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +77,30 @@ TEST_F(GameServicesScenarioTest, ThePromptStaysOutOfSightWhileConnecting) {
     game.Ok({{"cmd", "goto"}, {"state", "GamePlatformMessage"}});
     game.Run(1.0);
     EXPECT_EQ(opacity("Canvas/GamePlatformPanel/Card"), 1.0);
+}
+
+// Out of sight, its buttons are not there either: a second connect or a decline while waiting
+// would start a second wait, lose the permission or go back twice.
+TEST_F(GameServicesScenarioTest, TapsOnTheFadedPromptDoNothing) {
+    game.Run(1.0);
+    game.Click("Canvas/GamePlatformPanel/Card/Decline");
+    game.Run(4.0);
+    game.Click("Canvas/HomePanel/LeaderBoards");
+    game.Run(1.0);
+    game.Click("Canvas/LeaderBoardsPanel/Top10");
+    game.Run(1.0);
+    ASSERT_EQ(game.State()["GameState"], "GamePlatformMessage");
+    game.Ok({{"cmd", "set"}, {"gamesLatency", 2.0}});
+    game.Click(::Connect);
+    game.Frames(10);
+    game.Click(::Connect);
+    game.Click("Canvas/GamePlatformPanel/Card/Decline");
+    EXPECT_EQ(Services()["GooglePlayMessageAllowed"], true);
+    const Json canvas = game.Ok({{"cmd", "get"}, {"path", "Canvas"}})["children"];
+    EXPECT_EQ(std::count(canvas.begin(), canvas.end(), "Loader"), 1) << canvas.dump();
+    game.Run(6.0);
+    EXPECT_EQ(game.State()["GameState"], "LeaderBoards") << "back once, to the screen the prompt came over";
+    EXPECT_EQ(Services()["GooglePlayMessageAllowed"], true);
 }
 
 TEST_F(GameServicesScenarioTest, ConnectWhileTheCopyIsLoadedReturnsInTheSameFrame) {
