@@ -31,6 +31,17 @@ TextureCache::SpriteTexture WithItsSize(SDL_Texture* texture) {
     return sized;
 }
 
+// The texels of the sprite a quad shows, at least one across and down.
+SDL_Rect SourceRect(const SDL_FRect& fraction, const TextureCache::SpriteTexture& sprite) {
+    const auto texel = [](float part, int side) {
+        return std::clamp(MathUtil::ClampToInt(std::round(part * static_cast<float>(side))), 0, side);
+    };
+    const int left = std::min(texel(fraction.x, sprite.Width), sprite.Width - 1);
+    const int top = std::min(texel(fraction.y, sprite.Height), sprite.Height - 1);
+    return {left, top, std::max(texel(fraction.x + fraction.w, sprite.Width) - left, 1),
+            std::max(texel(fraction.y + fraction.h, sprite.Height) - top, 1)};
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -38,10 +49,12 @@ bool IsSoftware(SDL_Renderer* renderer) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : _renderer(renderer), _copiesSampleNearest(IsSoftware(renderer)), _textures(renderer), _batch(renderer) {}
+    : _renderer(renderer), _copiesSampleNearest(IsSoftware(renderer)), _textures(renderer), _batch(renderer),
+      _composed(renderer) {}
 
 void SdlRenderer::Draw(const Scene& scene) {
     _textures.NextFrame();
+    _composed.NextFrame();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(_renderer);
@@ -114,46 +127,61 @@ void SdlRenderer::DrawPart(const Submesh& part) {
                                                     ? _textures.FindSprite(part.Texture, size.x, size.y)
                                                     : WithItsSize(_textures.Find(part.Texture));
     if (copied) {
-        DrawCopies(quads, texture);
+        DrawCopies(part.Texture, quads, texture);
         return;
     }
     _batch.Add(part.Texture, size, texture.Texture, _projector.Triangles(part, std::max(texture.Width, texture.Height)));
 }
 
-void SdlRenderer::DrawCopies(const std::vector<MeshProjector::UprightQuad>& quads,
+void SdlRenderer::DrawCopies(const std::string& name, const std::vector<MeshProjector::UprightQuad>& quads,
                              const TextureCache::SpriteTexture& sprite) {
     SDL_Texture* texture = sprite.Texture;
-    const int width = sprite.Width, height = sprite.Height;
-    if (texture && _copiesSampleNearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    _pieces.clear();
+    _pieceTints.clear();
     for (const MeshProjector::UprightQuad& quad : quads) {
-        const SDL_Color tint = quad.Tint;
-        if (tint.a == 0) continue;
         const int left = PixelEdge(quad.Screen.x), top = PixelEdge(quad.Screen.y);
         const SDL_Rect target{left, top, PixelEdge(quad.Screen.x + quad.Screen.w) - left,
                               PixelEdge(quad.Screen.y + quad.Screen.h) - top};
-        if (target.w <= 0 || target.h <= 0) continue;
-        const bool opaque = tint.a == 255 && (!texture || sprite.Opaque);
-        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (target.w <= 0 || target.h <= 0 || quad.Tint.a == 0) continue;
         if (!texture) {
+            const SDL_Color tint = quad.Tint;
             SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
-            SDL_SetRenderDrawBlendMode(_renderer, blend);
+            SDL_SetRenderDrawBlendMode(_renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderFillRect(_renderer, &target);
             continue;
         }
-        // Every texel the quad shows, at least one across and down.
-        const auto texel = [](float fraction, int side) {
-            return std::clamp(MathUtil::ClampToInt(std::round(fraction * static_cast<float>(side))), 0, side);
-        };
-        const int sourceLeft = std::min(texel(quad.Texture.x, width), width - 1);
-        const int sourceTop = std::min(texel(quad.Texture.y, height), height - 1);
-        const SDL_Rect source{sourceLeft, sourceTop,
-                              std::max(texel(quad.Texture.x + quad.Texture.w, width) - sourceLeft, 1),
-                              std::max(texel(quad.Texture.y + quad.Texture.h, height) - sourceTop, 1)};
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_RenderCopy(_renderer, texture, &source, &target);
+        _pieces.push_back({SourceRect(quad.Texture, sprite), target});
+        _pieceTints.push_back(quad.Tint);
     }
+    if (_pieces.empty()) return;
+    if (_copiesSampleNearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_Rect bounds = _pieces.front().Target;
+    for (const ComposedSpriteCache::Piece& piece : _pieces) SDL_UnionRect(&bounds, &piece.Target, &bounds);
+    if (SDL_Texture* composed = Composed(name, sprite, bounds)) {
+        Copy(composed, nullptr, bounds, _pieceTints.front(), sprite.Opaque);
+        return;
+    }
+    for (size_t i = 0; i < _pieces.size(); ++i) Copy(texture, &_pieces[i].Source, _pieces[i].Target, _pieceTints[i], sprite.Opaque);
+}
+
+SDL_Texture* SdlRenderer::Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
+                                   const SDL_Rect& bounds) {
+    // Worth it only for pieces that would otherwise be stretched, all in one tint; glyph pages
+    // change as text comes and goes, sprites never.
+    if (_pieces.size() < 2 || !TextureCache::IsSprite(name)) return nullptr;
+    const auto stretched = [](const ComposedSpriteCache::Piece& p) { return p.Source.w != p.Target.w || p.Source.h != p.Target.h; };
+    if (std::none_of(_pieces.begin(), _pieces.end(), stretched)) return nullptr;
+    const SDL_Color first = _pieceTints.front();
+    const auto sameTint = [first](SDL_Color c) { return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a; };
+    if (!std::all_of(_pieceTints.begin(), _pieceTints.end(), sameTint)) return nullptr;
+    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces);
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, tint.a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(_renderer, texture, source, &target);
 }
 
 SDL_Rect SdlRenderer::MaskClip(const SceneObject& maskObject) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "engine/platform/ComposedSpriteCache.h"
 #include "engine/platform/GeometryBatch.h"
 #include "engine/platform/MeshProjector.h"
 #include "engine/platform/TextureCache.h"
@@ -41,7 +43,11 @@ private:
     // One part of the mesh the projector holds: upright quads as copies, anything turned or
     // foreshortened as triangles.
     void DrawPart(const Submesh& part);
-    void DrawCopies(const std::vector<MeshProjector::UprightQuad>& quads, const TextureCache::SpriteTexture& sprite);
+    void DrawCopies(const std::string& name, const std::vector<MeshProjector::UprightQuad>& quads,
+                    const TextureCache::SpriteTexture& sprite);
+    // The pieces gathered, composed in one texture of the bounds' size, or null to copy them one by one.
+    SDL_Texture* Composed(const std::string& name, const TextureCache::SpriteTexture& sprite, const SDL_Rect& bounds);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque);
 
     SDL_Renderer* _renderer;
     // The software renderer maps triangles by the nearest texel; its copies sample the same way,
@@ -53,6 +59,10 @@ private:
     Mesh _mesh;
     MeshProjector _projector;
     GeometryBatch _batch;
+    ComposedSpriteCache _composed;
+    // The pieces of the part being copied, with their tints.
+    std::vector<ComposedSpriteCache::Piece> _pieces;
+    std::vector<SDL_Color> _pieceTints;
     // The rect masks' intersection in target pixels, while drawing beneath one.
     std::optional<SDL_Rect> _clip;
 };

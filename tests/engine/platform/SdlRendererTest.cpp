@@ -323,19 +323,31 @@ TEST_F(SdlRendererSpritesTest, AnUprightSpriteShowsEveryTexelWhereItIs) {
     }
 }
 
-TEST_F(SdlRendererSpritesTest, ASlicedSpriteStretchedToAnOddSizeHasNoSeams) {
+TEST_F(SdlRendererSpritesTest, ASlicedSpriteStretchedToAnOddSizeHasNoSeamsAndComposesToTheSamePixels) {
     OffscreenScene scene;
     Image* panel = scene.AddImage("Panel", nullptr, {100.3f, 100.7f}, {151.4f, 77.8f}, Green);
     panel->SetSprite("white");
     panel->SetType(Image::Type::Sliced);
     panel->SetSliceBorder({16, 16, 16, 16});
-    scene.Render();
-    // Window rect: x 24.6..176.0, y 60.4..138.2; everything inside it the tint.
-    int seams = 0;
-    for (int y = 61; y < 138; ++y) {
-        for (int x = 25; x < 176; ++x) seams += !(scene.Pixel(x, y) == GreenPixel);
+    // Drawn piece by piece in the first frame, composed once and copied whole in the second and
+    // third: the same pixels every time.
+    std::vector<SDL_Color> first;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        scene.Render();
+        // Window rect: x 24.6..176.0, y 60.4..138.2; everything inside it the tint.
+        int seams = 0, changed = 0;
+        for (int y = 0; y < OffscreenScene::Size; ++y) {
+            for (int x = 0; x < OffscreenScene::Size; ++x) {
+                const SDL_Color pixel = scene.Pixel(x, y);
+                seams += x >= 25 && x < 176 && y >= 61 && y < 138 && !(pixel == GreenPixel);
+                if (frame == 0) first.push_back(pixel);
+                else changed += !(first[static_cast<size_t>(y * OffscreenScene::Size + x)] == pixel);
+            }
+        }
+        EXPECT_EQ(seams, 0);
+        EXPECT_EQ(changed, 0);
     }
-    EXPECT_EQ(seams, 0);
 }
 
 TEST(SdlRendererTest, TurnedAndUprightGraphicsKeepTheirOrder) {
