@@ -22,11 +22,11 @@ float SpriteRasterSet::Quantised(float scale) {
     return std::max(ScaleStep, std::ceil(scale / ScaleStep - 0.01f) * ScaleStep);
 }
 
-SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame) {
+SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame, bool atRest) {
     const float wanted = Quantised(scale);
     const bool drawnLastFrame =
         std::any_of(_recent.begin(), _recent.end(), [&](const Request& r) { return r.LastFrame + 1 == frame; });
-    const uint64_t framesInARow = Remember(wanted, frame);
+    const uint64_t framesInARow = atRest ? SettlingFrames : Remember(wanted, frame);
     const bool changing = drawnLastFrame && framesInARow < SettlingFrames;
     Resident* exact = nullptr;
     Resident* finer = nullptr;

@@ -26,7 +26,8 @@ public:
     // Scales are rounded up to this step, so requests that differ by a hair share a raster.
     static float Quantised(float scale);
 
-    Choice Choose(float scale, uint64_t frame);
+    // atRest: the frame is a picture of its own (a screenshot), never part of an animation.
+    Choice Choose(float scale, uint64_t frame, bool atRest);
     // Keeps a texture drawn at scale, evicting the least recently used beyond the limit.
     const SpriteTexture& Add(TextureHandle handle, SpriteTexture texture, float scale, uint64_t frame);
 

@@ -62,7 +62,7 @@ TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, in
     }
     scale = std::clamp(scale, static_cast<float>(ShortestRaster) / std::min(width, height),
                        static_cast<float>(LongestRaster) / std::max(width, height));
-    const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame);
+    const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame, _everySizeAtRest);
     if (choice.Resident) return *choice.Resident;
     // The scale was rounded up to its step, which may pass the longest side by a few texels.
     const float fit = std::min(choice.Scale, static_cast<float>(LongestRaster) / std::max(width, height));

@@ -52,6 +52,10 @@ public:
         _disk.Flush();
     }
 
+    // For a target drawn only for pictures of single frames (the driver's screenshots): every
+    // size is drawn exactly, none shared as if animating.
+    void DrawEverySizeAtRest() { _everySizeAtRest = true; }
+
     // Lets the UI learn a sprite's size when it first asks, from the sprite's file or the disk
     // cache, without drawing it; until this cache goes.
     void ProvideSpriteSizes();
@@ -87,6 +91,7 @@ private:
     uint64_t _frame = 0;
     int _lostDrawings = 0; // made by sprites that have since failed
     bool _providesSizes = false;
+    bool _everySizeAtRest = false;
     bool _reportedMissingPage = false;
 };
 

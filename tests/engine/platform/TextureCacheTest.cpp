@@ -264,3 +264,16 @@ TEST_F(TextureCacheTest, NoRasterIsLongerThanTheSoftwareRendererDrawsFrom) {
     EXPECT_EQ(sprite.Width, 2048);
     EXPECT_EQ(sprite.Height, 1195);
 }
+
+TEST_F(TextureCacheTest, ASecondSizeInTheFrameASpriteFirstShowsSharesItsTextureUnlessTheFrameIsAPicture) {
+    WriteSvg("disc", Disc);
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "a screenshot" : "the window");
+        std::filesystem::remove_all(CacheFolder());
+        const auto cache = Start();
+        if (picture) cache->DrawEverySizeAtRest();
+        cache->NextFrame();
+        EXPECT_EQ(cache->FindSprite("disc", 24, 14).Width, 24);
+        EXPECT_EQ(cache->FindSprite("disc", 18, 10).Width, picture ? 18 : 24);
+    }
+}
