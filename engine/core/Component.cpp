@@ -8,9 +8,14 @@ namespace engine {
 
 Transform& Component::GetTransform() const { return _sceneObject->GetTransform(); }
 
+void Component::MarkLayoutChanged() const {
+    if (_sceneObject) _sceneObject->GetScene().LayoutChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    MarkLayoutChanged();
     RefreshLiveState();
 }
 

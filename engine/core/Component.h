@@ -36,6 +36,15 @@ public:
 protected:
     Component() = default;
 
+    // For setters of what the layout pass reads; see Scene::LayoutVersion.
+    void MarkLayoutChanged() const;
+    // Sets a layout input, reporting a change only when the value differs.
+    template <class T> void SetLayoutInput(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkLayoutChanged();
+    }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -73,6 +73,11 @@ public:
     // component list has changed; the version counts those changes.
     const std::vector<Component*>& ComponentOrder();
     uint64_t ComponentOrderVersion() const { return _componentOrderVersion; }
+    // Counts changes to what the layout pass reads besides the tree: rect fields, active and
+    // enabled flags, layout settings. Setters report only real changes, so a pass that moves
+    // nothing leaves the count alone and the next frame can skip the pass.
+    uint64_t LayoutVersion() const { return _layoutVersion; }
+    void LayoutChanged() { ++_layoutVersion; }
 
 private:
     friend class SceneObject;
@@ -105,6 +110,7 @@ private:
     std::vector<Component*> _walk;
     bool _componentOrderDirty = true;
     uint64_t _componentOrderVersion = 0;
+    uint64_t _layoutVersion = 0;
 };
 
 } // namespace engine

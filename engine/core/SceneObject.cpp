@@ -22,6 +22,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    _scene.LayoutChanged();
     RefreshLiveStates();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -9,19 +10,19 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+void Transform::RectChanged() { _owner.GetScene().LayoutChanged(); }
+
 void Transform::Stretch(float left, float bottom, float right, float top) {
-    _anchorMin = {0.0f, 0.0f};
-    _anchorMax = {1.0f, 1.0f};
-    _sizeDelta = {-(left + right), -(bottom + top)};
+    SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    SetSizeDelta({-(left + right), -(bottom + top)});
     // Keeps each edge at its inset wherever the pivot is.
-    _anchoredPosition = {left - (left + right) * _pivot.X, bottom - (bottom + top) * _pivot.Y};
+    SetAnchoredPosition({left - (left + right) * _pivot.X, bottom - (bottom + top) * _pivot.Y});
 }
 
 void Transform::Place(Vector2 anchor, Vector2 size, Vector2 position) {
-    _anchorMin = anchor;
-    _anchorMax = anchor;
-    _sizeDelta = size;
-    _anchoredPosition = position;
+    SetAnchors(anchor, anchor);
+    SetSizeDelta(size);
+    SetAnchoredPosition(position);
 }
 
 Rect Transform::ParentRect() const {
@@ -47,7 +48,7 @@ Vector3 Transform::LocalPosition() const {
 
 void Transform::SetLocalPosition(Vector3 position) {
     const Vector3 current = LocalPosition();
-    _anchoredPosition = {_anchoredPosition.X + position.X - current.X, _anchoredPosition.Y + position.Y - current.Y};
+    SetAnchoredPosition({_anchoredPosition.X + position.X - current.X, _anchoredPosition.Y + position.Y - current.Y});
     _localZ = position.Z;
 }
 

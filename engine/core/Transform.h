@@ -24,12 +24,16 @@ public:
     Vector2 Pivot() const { return _pivot; }
     Vector2 SizeDelta() const { return _sizeDelta; }
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
-    void SetPivot(Vector2 v) { _pivot = v; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    // The rect's fields are what layout reads: a real change is reported to the scene.
+    void SetAnchorMin(Vector2 v) { SetRectField(_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { SetRectField(_anchorMax, v); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        SetRectField(_anchorMin, min);
+        SetRectField(_anchorMax, max);
+    }
+    void SetPivot(Vector2 v) { SetRectField(_pivot, v); }
+    void SetSizeDelta(Vector2 v) { SetRectField(_sizeDelta, v); }
+    void SetAnchoredPosition(Vector2 v) { SetRectField(_anchoredPosition, v); }
     // Fills the parent with the given insets (left, bottom, right, top).
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     // Anchors and pivot at one point of the parent, with a fixed size.
@@ -70,6 +74,12 @@ public:
 
 private:
     const Transform* ParentTransform() const;
+    void SetRectField(Vector2& field, Vector2 value) {
+        if (field == value) return;
+        field = value;
+        RectChanged();
+    }
+    void RectChanged();
 
     SceneObject& _owner;
     Vector2 _anchorMin{0.5f, 0.5f};

@@ -11,9 +11,9 @@ public:
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode HorizontalFit() const { return _horizontalFit; }
-    void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+    void SetHorizontalFit(FitMode mode) { SetLayoutInput(_horizontalFit, mode); }
     FitMode VerticalFit() const { return _verticalFit; }
-    void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+    void SetVerticalFit(FitMode mode) { SetLayoutInput(_verticalFit, mode); }
 
     void Fit();
 

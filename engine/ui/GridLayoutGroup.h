@@ -14,18 +14,18 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size) { SetLayoutInput(_cellSize, size); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vector2 spacing) { SetLayoutInput(_spacing, spacing); }
     Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner corner) { _startCorner = corner; }
+    void SetStartCorner(Corner corner) { SetLayoutInput(_startCorner, corner); }
     // The direction in which consecutive children follow each other.
     Axis StartAxis() const { return _startAxis; }
-    void SetStartAxis(Axis axis) { _startAxis = axis; }
+    void SetStartAxis(Axis axis) { SetLayoutInput(_startAxis, axis); }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { _constraint = constraint; }
+    void SetConstraint(Constraint constraint) { SetLayoutInput(_constraint, constraint); }
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) { SetLayoutInput(_constraintCount, count < 1 ? 1 : count); }
 
     void ApplyLayout() override;
     float PreferredSize(int axis) const override;

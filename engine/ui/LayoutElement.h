@@ -11,20 +11,20 @@ public:
     static constexpr float Unset = -1.0f;
 
     float MinWidth() const { return _minWidth; }
-    void SetMinWidth(float value) { _minWidth = value; }
+    void SetMinWidth(float value) { SetLayoutInput(_minWidth, value); }
     float MinHeight() const { return _minHeight; }
-    void SetMinHeight(float value) { _minHeight = value; }
+    void SetMinHeight(float value) { SetLayoutInput(_minHeight, value); }
     float PreferredWidth() const { return _preferredWidth; }
-    void SetPreferredWidth(float value) { _preferredWidth = value; }
+    void SetPreferredWidth(float value) { SetLayoutInput(_preferredWidth, value); }
     float PreferredHeight() const { return _preferredHeight; }
-    void SetPreferredHeight(float value) { _preferredHeight = value; }
+    void SetPreferredHeight(float value) { SetLayoutInput(_preferredHeight, value); }
     float FlexibleWidth() const { return _flexibleWidth; }
-    void SetFlexibleWidth(float value) { _flexibleWidth = value; }
+    void SetFlexibleWidth(float value) { SetLayoutInput(_flexibleWidth, value); }
     float FlexibleHeight() const { return _flexibleHeight; }
-    void SetFlexibleHeight(float value) { _flexibleHeight = value; }
+    void SetFlexibleHeight(float value) { SetLayoutInput(_flexibleHeight, value); }
     // The group leaves this object where it is and lays out the others as if it were absent.
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool value) { _ignoreLayout = value; }
+    void SetIgnoreLayout(bool value) { SetLayoutInput(_ignoreLayout, value); }
 
 private:
     float _minWidth = Unset;

@@ -19,9 +19,9 @@ class Transform;
 class LayoutGroup : public Component {
 public:
     const RectOffset& Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) { SetLayoutInput(_padding, padding); }
     Alignment ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(Alignment alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(Alignment alignment) { SetLayoutInput(_childAlignment, alignment); }
 
     // Run by the layout pass, parents before children.
     virtual void ApplyLayout() = 0;

@@ -22,16 +22,22 @@ void LayoutRebuilder::ForceRebuild(SceneObject& root) {
 }
 
 void LayoutRebuilder::RebuildScene() {
-    const auto& order = _scene.ComponentOrder();
-    if (_stepsVersion != _scene.ComponentOrderVersion()) {
-        CollectSteps(order);
+    const bool treeChanged = _stepsVersion != _scene.ComponentOrderVersion();
+    // A pass over unchanged inputs would write what is already there.
+    if (!treeChanged && _laidOutVersion == _scene.LayoutVersion()) return;
+    if (treeChanged) {
+        CollectSteps(_scene.ComponentOrder());
         _stepsVersion = _scene.ComponentOrderVersion();
     }
+    // Taken before the pass: whatever the pass moves is looked at again next frame, as a child
+    // group or a fitter may still depend on it, until a pass moves nothing.
+    const uint64_t seen = _scene.LayoutVersion();
     for (const Step& step : _steps) {
         if (!step.Target->IsActiveAndEnabled()) continue;
         if (step.Fitter) step.Fitter->Fit();
         else step.Group->ApplyLayout();
     }
+    _laidOutVersion = seen;
 }
 
 void LayoutRebuilder::CollectSteps(const std::vector<Component*>& order) {

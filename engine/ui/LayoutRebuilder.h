@@ -20,7 +20,8 @@ public:
 
     explicit LayoutRebuilder(Scene& scene) : _scene(scene) {}
     // The whole scene; the frame's layout pass. The groups are looked up again only when the
-    // scene's tree has changed.
+    // scene's tree has changed, and they run only when the tree or a layout input has changed
+    // since the last pass began.
     void RebuildScene();
 
 private:
@@ -35,6 +36,7 @@ private:
     Scene& _scene;
     std::vector<Step> _steps;
     uint64_t _stepsVersion = UINT64_MAX;
+    uint64_t _laidOutVersion = UINT64_MAX;
 };
 
 } // namespace engine

@@ -15,16 +15,16 @@ class Transform;
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { SetLayoutInput(_spacing, spacing); }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool value) { _childControlWidth = value; }
+    void SetChildControlWidth(bool value) { SetLayoutInput(_childControlWidth, value); }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool value) { _childControlHeight = value; }
+    void SetChildControlHeight(bool value) { SetLayoutInput(_childControlHeight, value); }
     // Children count as at least 1 flexible along the axis.
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool value) { _childForceExpandWidth = value; }
+    void SetChildForceExpandWidth(bool value) { SetLayoutInput(_childForceExpandWidth, value); }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool value) { _childForceExpandHeight = value; }
+    void SetChildForceExpandHeight(bool value) { SetLayoutInput(_childForceExpandHeight, value); }
 
     void ApplyLayout() override;
     float PreferredSize(int axis) const override;

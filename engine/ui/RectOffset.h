@@ -11,6 +11,7 @@ struct RectOffset {
 
     constexpr float Horizontal() const { return Left + Right; }
     constexpr float Vertical() const { return Top + Bottom; }
+    friend constexpr bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 } // namespace engine
