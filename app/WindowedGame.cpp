@@ -14,7 +14,7 @@
 int RunWindowed(const Options& options) {
     const bool benchmark = options.ExitAfterFrames > 0;
     auto backend = engine::platform::Backend::CreateWindowed(
-        {options.WindowWidth, options.WindowHeight, options.Fullscreen, "Torsigrid", !benchmark});
+        {options.WindowWidth, options.WindowHeight, options.Fullscreen, "Torsigrid", !benchmark, !benchmark});
     if (!backend) {
         std::cerr << "torsigrid: cannot open a window (see the log above); --driver runs without one\n";
         return 1;

@@ -35,7 +35,7 @@ public:
         options.DataDir = dataDir.string();
         options.WindowWidth = width;
         options.WindowHeight = height;
-        _backend = engine::platform::Backend::CreateWindowed({width, height, false, "Torsigrid", false});
+        _backend = engine::platform::Backend::CreateWindowed({width, height, false, "Torsigrid", false, false});
         if (!_backend) return;
         _session = std::make_unique<GameSession>(options);
         // A returning player: the first-run popups would stand in front of the way in.

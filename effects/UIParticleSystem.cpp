@@ -48,12 +48,17 @@ bool UIParticleSystem::Initialize() {
         _textureSheedAnimationFrameSize = {1.0f / static_cast<float>(_textureSheetAnimation->NumTilesX),
                                            1.0f / static_cast<float>(_textureSheetAnimation->NumTilesY)};
     }
+    SetMeshDirty();
     return true;
 }
 
 void UIParticleSystem::Update() {
-    // The UI redraws every graphic each frame, so advancing is all that is needed here.
-    if (_particleSystem) _particleSystem->Simulate(engine::Time::UnscaledDeltaTime());
+    if (!_particleSystem) return;
+    _particleSystem->Simulate(engine::Time::UnscaledDeltaTime());
+    // Live particles move every frame; the frame after the last one dies clears them.
+    const bool live = _particleSystem->ParticleCount() > 0;
+    if (live || _hadParticles) SetMeshDirty();
+    _hadParticles = live;
 }
 
 void UIParticleSystem::PopulateMesh(engine::Mesh& mesh) const {

@@ -47,6 +47,7 @@ private:
     const engine::ParticleSystem::TextureSheetAnimationModule* _textureSheetAnimation = nullptr;
     int _textureSheetAnimationFrames = 0;
     engine::Vector2 _textureSheedAnimationFrameSize;
+    bool _hadParticles = false;
 };
 
 } // namespace UITemplate

@@ -13,8 +13,9 @@
 
 namespace engine::platform {
 
-Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen)
-    : _previous(_current), _window(std::move(window)), _offscreen(std::move(offscreen)) {
+Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen, bool skipUnchangedFrames)
+    : _previous(_current), _window(std::move(window)), _offscreen(std::move(offscreen)),
+      _skipUnchangedFrames(skipUnchangedFrames) {
     SDL_Renderer* renderer = _window ? _window->Renderer() : _offscreen->Renderer();
     _renderer = std::make_shared<SdlRenderer>(renderer);
     // Offscreen frames are drawn one at a time, for screenshots, never as an animation.
@@ -34,13 +35,13 @@ Backend::~Backend() {
 std::unique_ptr<Backend> Backend::CreateWindowed(const WindowOptions& options) {
     auto window = SdlWindow::Create(options);
     if (!window) return nullptr;
-    return std::unique_ptr<Backend>(new Backend(std::move(window), nullptr));
+    return std::unique_ptr<Backend>(new Backend(std::move(window), nullptr, options.SkipUnchangedFrames));
 }
 
 std::unique_ptr<Backend> Backend::CreateOffscreen(int width, int height) {
     auto target = OffscreenTarget::Create(width, height);
     if (!target) return nullptr;
-    return std::unique_ptr<Backend>(new Backend(nullptr, std::move(target)));
+    return std::unique_ptr<Backend>(new Backend(nullptr, std::move(target), false));
 }
 
 void Backend::InstallInto(Scene& scene) {
@@ -54,8 +55,9 @@ void Backend::InstallInto(Scene& scene) {
     Device::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Write("Cannot open " + url + ": " + SDL_GetError());
     });
-    scene.AddSystem(FramePhase::Render, [renderer = std::weak_ptr<SdlRenderer>(_renderer), &scene] {
-        if (auto live = renderer.lock()) live->Draw(scene);
+    const auto redraw = _skipUnchangedFrames ? SdlRenderer::Redraw::IfChanged : SdlRenderer::Redraw::Always;
+    scene.AddSystem(FramePhase::Render, [this, renderer = std::weak_ptr<SdlRenderer>(_renderer), &scene, redraw] {
+        if (auto live = renderer.lock(); live && live->Draw(scene, redraw)) _drawnSincePresent = true;
     });
 }
 
@@ -65,15 +67,17 @@ bool Backend::PumpEvents() {
     if (!_events) return true;
     const SdlEventPump::Result result = _events->Pump();
     if (result.Resized) ApplyScreenSize();
+    if (result.TargetDisturbed) _renderer->Invalidate();
     return !result.Quit;
 }
 
 void Backend::Present() {
-    if (_window) _window->Present();
+    if (_window) _window->Present(_drawnSincePresent);
+    _drawnSincePresent = false;
 }
 
 bool Backend::Capture(const std::filesystem::path& file) {
-    if (_scene) _renderer->Draw(*_scene);
+    if (_scene) _drawnSincePresent = _renderer->Draw(*_scene, SdlRenderer::Redraw::Always);
     return SaveRendererPixels(_renderer->Handle(), file);
 }
 

@@ -39,7 +39,8 @@ public:
 
     // Handles the window's events; false once it has been closed. Always true offscreen.
     bool PumpEvents();
-    // Shows the frame drawn in the last tick.
+    // Shows the frame drawn in the last tick; with nothing drawn since the last present, waits
+    // out the frame instead.
     void Present();
     // Draws the installed scene as it is now and writes it to a PNG file.
     bool Capture(const std::filesystem::path& file);
@@ -50,7 +51,7 @@ public:
     int OpenFontFaces() const;
 
 private:
-    Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen);
+    Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen, bool skipUnchangedFrames);
     void ApplyScreenSize();
 
     static inline Backend* _current = nullptr;
@@ -63,6 +64,8 @@ private:
     // Shared with the render system, which does nothing once the backend is gone.
     std::shared_ptr<SdlRenderer> _renderer;
     Scene* _scene = nullptr;
+    bool _skipUnchangedFrames = false;
+    bool _drawnSincePresent = false;
 };
 
 } // namespace engine::platform

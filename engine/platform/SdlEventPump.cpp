@@ -69,7 +69,10 @@ SdlEventPump::Result SdlEventPump::Pump() {
 void SdlEventPump::Handle(const SDL_Event& event, Result& result) {
     switch (event.type) {
     case SDL_QUIT: result.Quit = true; break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: result.TargetDisturbed = true; break;
     case SDL_WINDOWEVENT:
+        result.TargetDisturbed = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.Resized = true;
         break;
     case SDL_KEYDOWN:

@@ -27,6 +27,9 @@ public:
     struct Result {
         bool Quit = false;
         bool Resized = false;
+        // The window may no longer show the last frame: exposed, resized, shown, or the
+        // renderer's textures or device were reset.
+        bool TargetDisturbed = false;
     };
 
     explicit SdlEventPump(SdlWindow& window);

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr SDL_Color Backdrop{0x1B, 0x1C, 0x4A, 0xFF};
 constexpr float SmallSpriteSide = 512.0f;
 constexpr float GeometryDensity = 2.0f;
+// An unchanged frame is drawn this many times more before frames are skipped: a sprite held at
+// one size settles on its exact raster within a few drawn frames.
+constexpr int SettlingDraws = 6;
 
 // The window pixel whose centre a rect's edge at this coordinate takes in, as triangles fill.
 int PixelEdge(float coordinate) { return MathUtil::ClampToInt(std::ceil(coordinate - 0.5f)); }
@@ -52,44 +56,59 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : _renderer(renderer), _copiesSampleNearest(IsSoftware(renderer)), _textures(renderer), _batch(renderer),
       _composed(renderer) {}
 
-void SdlRenderer::Draw(const Scene& scene) {
-    _textures.NextFrame();
-    _composed.NextFrame();
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    SetClip(std::nullopt);
-    for (const SceneObject* root : scene.Roots()) DrawObject(*root, Projection{}, static_cast<float>(height));
-    _batch.Flush();
+    _order.Refresh(scene);
+    _frame.clear();
+    _clip.reset();
+    const auto& nodes = _order.Nodes();
+    for (uint32_t i = 0; i < nodes.size();) i = CollectNode(i, Projection{});
+    const bool unchanged = width == _drawnWidth && height == _drawnHeight && _frame == _drawn;
+    if (redraw == Redraw::IfChanged && unchanged && _unchangedDraws >= SettlingDraws) return false;
+    _unchangedDraws = unchanged ? _unchangedDraws + 1 : 0;
+    _drawn.swap(_frame);
+    _drawnWidth = width;
+    _drawnHeight = height;
+    Issue(static_cast<float>(height));
+    return true;
 }
 
-void SdlRenderer::DrawObject(const SceneObject& object, const Projection& inherited, float targetHeight) {
-    if (!object.ActiveSelf()) return;
-    const Canvas* canvas = object.GetComponent<Canvas>();
+uint32_t SdlRenderer::CollectNode(uint32_t index, const Projection& inherited) {
+    const DrawOrder::Node& node = _order.Nodes()[index];
+    if (!node.Object->ActiveSelf()) return node.SubtreeEnd;
     // The nearest canvas up the tree, as the hit tests find it.
-    const Projection projection = canvas ? canvas->GetProjection() : inherited;
-    DrawGraphics(object, projection, targetHeight);
-    const auto* mask = object.GetComponent<RectMask2D>();
-    if (!mask || !mask->IsActiveAndEnabled()) {
-        for (const SceneObject* child : object.Children()) DrawObject(*child, projection, targetHeight);
-        return;
+    const Projection projection = node.OwnCanvas ? node.OwnCanvas->GetProjection() : inherited;
+    const size_t groupsBelow = _groupStack.size(), selectablesBelow = _selectableStack.size();
+    const auto& groups = _order.Groups();
+    const auto& selectables = _order.Selectables();
+    _groupStack.insert(_groupStack.end(), groups.begin() + node.FirstGroup, groups.begin() + node.GroupEnd);
+    _selectableStack.insert(_selectableStack.end(), selectables.begin() + node.FirstSelectable,
+                            selectables.begin() + node.SelectableEnd);
+    CollectGraphics(node, projection);
+    const auto collectChildren = [&] {
+        for (uint32_t child = index + 1; child < node.SubtreeEnd;) child = CollectNode(child, projection);
+    };
+    if (!node.Mask || !node.Mask->IsActiveAndEnabled()) {
+        collectChildren();
+    } else {
+        const std::optional<SDL_Rect> outer = _clip;
+        const SDL_Rect inner = MaskClip(*node.Object);
+        // A mask with nothing left to show hides its subtree.
+        if (inner.w > 0 && inner.h > 0) {
+            _clip = inner;
+            collectChildren();
+            _clip = outer;
+        }
     }
-    const std::optional<SDL_Rect> outer = _clip;
-    const SDL_Rect inner = MaskClip(object);
-    // A mask with nothing left to show hides its subtree.
-    if (inner.w > 0 && inner.h > 0) {
-        SetClip(inner);
-        for (const SceneObject* child : object.Children()) DrawObject(*child, projection, targetHeight);
-        SetClip(outer);
-    }
+    _groupStack.resize(groupsBelow);
+    _selectableStack.resize(selectablesBelow);
+    return node.SubtreeEnd;
 }
 
-void SdlRenderer::DrawGraphics(const SceneObject& object, const Projection& projection, float targetHeight) {
-    const auto graphics = object.GetComponents<Graphic>();
-    if (graphics.empty()) return;
+void SdlRenderer::CollectGraphics(const DrawOrder::Node& node, const Projection& projection) {
+    if (node.FirstGraphic == node.GraphicEnd) return;
+    const SceneObject& object = *node.Object;
     if (_clip) {
         // Rows scrolled out of a list cost nothing to draw.
         const auto bounds = EventSystem::ScreenRect(object);
@@ -97,18 +116,56 @@ void SdlRenderer::DrawGraphics(const SceneObject& object, const Projection& proj
                        bounds->YMax() <= _clip->y || bounds->Y >= _clip->y + _clip->h))
             return;
     }
-    const float alpha = CanvasGroup::EffectiveAlpha(object);
-    const Matrix4x4 toWorld = object.GetTransform().LocalToWorld();
-    _projector.SetView(projection, targetHeight);
-    for (const Graphic* graphic : graphics) {
-        if (!graphic->IsActiveAndEnabled()) continue;
-        const Color tint = Selectable::TintFor(*graphic) * Color{1.0f, 1.0f, 1.0f, alpha};
-        if (tint.A <= 0.0f) continue;
-        _mesh.Clear();
-        graphic->PopulateMesh(_mesh);
-        _projector.SetMesh(_mesh, toWorld, tint);
-        for (const Submesh& part : _mesh.Parts) DrawPart(part);
+    // From the object upwards, each object's groups in their order.
+    float alpha = 1.0f;
+    for (auto group = _groupStack.rbegin(); group != _groupStack.rend(); ++group) {
+        if ((*group)->Enabled()) alpha *= (*group)->Alpha();
     }
+    const Matrix4x4 toWorld = object.GetTransform().LocalToWorld();
+    const auto& graphics = _order.Graphics();
+    for (uint32_t i = node.FirstGraphic; i < node.GraphicEnd; ++i) {
+        const Graphic* graphic = graphics[i];
+        if (!graphic->IsActiveAndEnabled()) continue;
+        const Color tint = SelectableTint(*graphic) * Color{1.0f, 1.0f, 1.0f, alpha};
+        if (tint.A <= 0.0f) continue;
+        const Mesh& mesh = graphic->CurrentMesh();
+        _frame.push_back({graphic, &mesh, graphic->MeshStamp(), toWorld, tint, projection, _clip});
+    }
+}
+
+Color SdlRenderer::SelectableTint(const Graphic& graphic) const {
+    Color tint = Color::White;
+    for (auto s = _selectableStack.rbegin(); s != _selectableStack.rend(); ++s) {
+        if ((*s)->IsActiveAndEnabled() && (*s)->TargetGraphic() == &graphic) tint = tint * (*s)->TintMultiplier();
+    }
+    return tint;
+}
+
+void SdlRenderer::Issue(float targetHeight) {
+    _textures.NextFrame();
+    _composed.NextFrame();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SetClip(std::nullopt);
+    for (const DrawnGraphic& drawn : _drawn) {
+        if (!SameClip(drawn.Clip, _clip)) SetClip(drawn.Clip);
+        _projector.SetView(drawn.View, targetHeight);
+        _projector.SetMesh(*drawn.Geometry, drawn.ToWorld, drawn.Tint);
+        for (const Submesh& part : drawn.Geometry->Parts) DrawPart(part);
+    }
+    _batch.Flush();
+}
+
+bool SdlRenderer::SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+
+bool SdlRenderer::DrawnGraphic::operator==(const DrawnGraphic& other) const {
+    return Source == other.Source && MeshStamp == other.MeshStamp && ToWorld == other.ToWorld && Tint == other.Tint &&
+           View == other.View && SameClip(Clip, other.Clip);
 }
 
 void SdlRenderer::DrawPart(const Submesh& part) {

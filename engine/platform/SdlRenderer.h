@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +11,18 @@
 #include "engine/platform/GeometryBatch.h"
 #include "engine/platform/MeshProjector.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Projection.h"
 
 namespace engine {
-class Projection;
+class CanvasGroup;
+class Graphic;
 class Scene;
 class SceneObject;
+class Selectable;
 } // namespace engine
 
 namespace engine::platform {
@@ -27,16 +34,46 @@ namespace engine::platform {
 // and foreshortened parts are rasterised as triangles.
 class SdlRenderer {
 public:
+    // Whether a frame the same as the one drawn last is drawn again.
+    enum class Redraw { IfChanged, Always };
+
     explicit SdlRenderer(SDL_Renderer* renderer);
 
-    void Draw(const Scene& scene);
+    // True when the target was drawn; with IfChanged, false when the frame would be exactly the
+    // one drawn last (already drawn a few times over), and the target was left alone.
+    bool Draw(const Scene& scene, Redraw redraw = Redraw::Always);
+    // The target no longer shows the last frame (the window was exposed, the device reset).
+    void Invalidate() {
+        _unchangedDraws = 0;
+        _drawnWidth = -1;
+    }
 
     SDL_Renderer* Handle() const { return _renderer; }
     TextureCache& Textures() { return _textures; }
 
 private:
-    void DrawObject(const SceneObject& object, const Projection& projection, float targetHeight);
-    void DrawGraphics(const SceneObject& object, const Projection& projection, float targetHeight);
+    // What one graphic puts into a frame. Frames with equal lists draw the same pixels: the mesh
+    // stamp stands for the mesh, and the rest is everything the drawing multiplies it by.
+    struct DrawnGraphic {
+        const Graphic* Source;
+        const Mesh* Geometry;
+        uint64_t MeshStamp;
+        Matrix4x4 ToWorld;
+        Color Tint;
+        Projection View;
+        std::optional<SDL_Rect> Clip;
+
+        bool operator==(const DrawnGraphic& other) const;
+    };
+
+    // The frame's list, from a node and its subtree; the index past the subtree.
+    uint32_t CollectNode(uint32_t index, const Projection& inherited);
+    void CollectGraphics(const DrawOrder::Node& node, const Projection& projection);
+    // The tints of the selectables on the graphic's object and above that drive it.
+    Color SelectableTint(const Graphic& graphic) const;
+    // Draws the list kept as the last frame.
+    void Issue(float targetHeight);
+    static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
     // The clip inside a rect mask on the object: its screen rect within the current clip.
     SDL_Rect MaskClip(const SceneObject& maskObject) const;
     void SetClip(const std::optional<SDL_Rect>& clip);
@@ -55,15 +92,24 @@ private:
     // scratch surfaces.
     bool _copiesSampleNearest = false;
     TextureCache _textures;
-    // Kept between graphics and frames so that their buffers are reused.
-    Mesh _mesh;
+    DrawOrder _order;
+    // This frame's list and the one last drawn; both keep their buffers between frames.
+    std::vector<DrawnGraphic> _frame;
+    std::vector<DrawnGraphic> _drawn;
+    int _drawnWidth = -1;
+    int _drawnHeight = -1;
+    int _unchangedDraws = 0;
+    // The canvas groups and selectables from the root down to the node being collected.
+    std::vector<const CanvasGroup*> _groupStack;
+    std::vector<const Selectable*> _selectableStack;
     MeshProjector _projector;
+
     GeometryBatch _batch;
     ComposedSpriteCache _composed;
     // The pieces of the part being copied, with their tints.
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;
-    // The rect masks' intersection in target pixels, while drawing beneath one.
+    // The rect masks' intersection in target pixels, while collecting or drawing beneath one.
     std::optional<SDL_Rect> _clip;
 };
 

@@ -18,8 +18,8 @@ RendererHandle CreateRenderer(SDL_Window* window, Uint32 vsyncFlag) {
 }
 } // namespace
 
-SdlWindow::SdlWindow(WindowHandle window, RendererHandle renderer, bool waitOutFrames)
-    : _window(std::move(window)), _renderer(std::move(renderer)), _waitOutFrames(waitOutFrames) {}
+SdlWindow::SdlWindow(WindowHandle window, RendererHandle renderer, bool frameLimit, bool vsync)
+    : _window(std::move(window)), _renderer(std::move(renderer)), _frameLimit(frameLimit), _vsync(vsync) {}
 
 SdlWindow::~SdlWindow() {
     _renderer.reset();
@@ -53,8 +53,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     // The software renderer reports vsync but presents at once.
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && name != "software";
     Log::Write("Renderer: " + name + (vsync ? ", vsync" : ", no vsync"));
-    const bool waitOutFrames = options.FrameLimit && !vsync;
-    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), waitOutFrames));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), options.FrameLimit, vsync));
 }
 
 void SdlWindow::ToggleFullscreen() {
@@ -66,9 +65,9 @@ void SdlWindow::ToggleFullscreen() {
     Log::Write(full ? "Windowed" : "Full screen");
 }
 
-void SdlWindow::Present() {
-    SDL_RenderPresent(_renderer.get());
-    if (!_waitOutFrames) return;
+void SdlWindow::Present(bool newImage) {
+    if (newImage) SDL_RenderPresent(_renderer.get());
+    if (!_frameLimit || (_vsync && newImage)) return;
     const Uint64 frame = SDL_GetPerformanceFrequency() / FallbackFrameRate;
     const Uint64 elapsed = SDL_GetPerformanceCounter() - _lastPresent;
     if (_lastPresent != 0 && elapsed < frame)

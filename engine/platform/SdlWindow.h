@@ -27,19 +27,20 @@ public:
     // Window coordinates (as mouse events give them) to drawable pixels, origin still top-left.
     Vector2 ToPixels(float x, float y) const;
 
-    // Shows the frame; when frames are limited and there is no vsync it also waits out the rest
-    // of a 60 Hz frame, so the loop does not spin.
-    void Present();
+    // Shows a newly drawn frame, or keeps showing the last one; when frames are limited and no
+    // vsync waited, it also waits out the rest of a 60 Hz frame, so the loop does not spin.
+    void Present(bool newImage);
 
     // Between the window and the desktop-sized full screen.
     void ToggleFullscreen();
 
 private:
-    SdlWindow(WindowHandle window, RendererHandle renderer, bool waitOutFrames);
+    SdlWindow(WindowHandle window, RendererHandle renderer, bool frameLimit, bool vsync);
 
     WindowHandle _window;
     RendererHandle _renderer;
-    bool _waitOutFrames;
+    bool _frameLimit;
+    bool _vsync;
     Uint64 _lastPresent = 0;
 };
 

@@ -12,6 +12,9 @@ struct WindowOptions {
     std::string Title = "Torsigrid";
     // Off for benchmarks: presents as soon as a frame is drawn.
     bool FrameLimit = true;
+    // A frame that would show exactly what the window shows is not drawn or presented. Off for
+    // benchmarks that time the drawing.
+    bool SkipUnchangedFrames = true;
 };
 
 } // namespace engine::platform

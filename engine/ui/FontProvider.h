@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -46,10 +47,17 @@ public:
     // The provider set last, or the fixed-metric stand-in when none is set.
     static FontProvider& Current();
     // Null goes back to the stand-in. The caller keeps the provider alive while it is current.
-    static void SetCurrent(FontProvider* provider) { _current = provider; }
+    static void SetCurrent(FontProvider* provider) {
+        _current = provider;
+        ++_generation;
+    }
+    // Changes whenever the current provider is set, so text laid out with another one is laid
+    // out again.
+    static uint64_t Generation() { return _generation; }
 
 private:
     static inline FontProvider* _current = nullptr;
+    static inline uint64_t _generation = 0;
 };
 
 } // namespace engine

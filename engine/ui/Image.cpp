@@ -37,7 +37,9 @@ Vector2 OutlinePoint(Vector2 start, float degrees, bool clockwise) {
 }
 } // namespace
 
-void Image::SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = std::max(multiplier, 0.01f); }
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    SetMeshInput(_pixelsPerUnitMultiplier, std::max(multiplier, 0.01f));
+}
 
 Vertex Image::MakeVertex(Vector2 position, Vector2 uv) const { return {{position.X, position.Y, 0.0f}, GetColor(), uv}; }
 

@@ -21,28 +21,28 @@ public:
     enum class FillOrigin { Top, Right, Bottom, Left };
 
     const std::string& Sprite() const { return _sprite; }
-    void SetSprite(std::string name) { _sprite = std::move(name); }
+    void SetSprite(std::string name) { SetMeshInput(_sprite, std::move(name)); }
     Type GetType() const { return _type; }
-    void SetType(Type type) { _type = type; }
+    void SetType(Type type) { SetMeshInput(_type, type); }
 
     // Sliced: the border in pixels of the sprite, and how many sprite pixels make one canvas unit.
     const RectOffset& SliceBorder() const { return _sliceBorder; }
-    void SetSliceBorder(RectOffset border) { _sliceBorder = border; }
+    void SetSliceBorder(RectOffset border) { SetMeshInput(_sliceBorder, border); }
     float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float multiplier);
 
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) { SetMeshInput(_fillMethod, method); }
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = MathUtil::Clamp01(amount); }
+    void SetFillAmount(float amount) { SetMeshInput(_fillAmount, MathUtil::Clamp01(amount)); }
     FillOrigin GetFillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
+    void SetFillOrigin(FillOrigin origin) { SetMeshInput(_fillOrigin, origin); }
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) { SetMeshInput(_fillClockwise, clockwise); }
 
     // Simple and filled images keep the sprite's aspect, centred in the rect, when its size is known.
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+    void SetPreserveAspect(bool value) { SetMeshInput(_preserveAspect, value); }
 
     void PopulateMesh(Mesh& mesh) const override;
 

@@ -21,6 +21,7 @@ public:
     Vector2 ScreenSize() const { return _screenSize; }
     float EyeDistance() const { return _eyeDistance; }
     bool IsOrthographic() const { return _eyeDistance <= 0.0f; }
+    friend bool operator==(const Projection&, const Projection&) = default;
 
     Vector2 WorldToScreen(Vector3 world) const;
     // False for points at or behind the eye, which have no place on the screen.

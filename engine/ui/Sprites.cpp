@@ -7,6 +7,11 @@
 namespace engine {
 
 namespace {
+uint64_t& SizesVersion() {
+    static uint64_t version = 0;
+    return version;
+}
+
 std::unordered_map<std::string, Vector2>& SizesByName() {
     static std::unordered_map<std::string, Vector2> sizes;
     return sizes;
@@ -21,10 +26,14 @@ Sprites::Resolver& CurrentResolver() {
 void Sprites::SetSize(const std::string& name, int width, int height) {
     if (width <= 0 || height <= 0) {
         Log::Write("Sprite " + name + " has no usable size; it is drawn unsliced");
-        SizesByName().erase(name);
+        if (SizesByName().erase(name) > 0) ++SizesVersion();
         return;
     }
-    SizesByName()[name] = {static_cast<float>(width), static_cast<float>(height)};
+    const Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+    auto [it, added] = SizesByName().try_emplace(name, size);
+    if (!added && it->second == size) return;
+    it->second = size;
+    ++SizesVersion();
 }
 
 std::optional<Vector2> Sprites::Size(const std::string& name) {
@@ -43,6 +52,11 @@ std::optional<Vector2> Sprites::Size(const std::string& name) {
 
 void Sprites::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
 
-void Sprites::Clear() { SizesByName().clear(); }
+void Sprites::Clear() {
+    SizesByName().clear();
+    ++SizesVersion();
+}
+
+uint64_t Sprites::Version() { return SizesVersion(); }
 
 } // namespace engine

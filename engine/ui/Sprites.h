@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     static void SetResolver(Resolver resolver);
     // Forgets the sizes; the resolver stays with its owner.
     static void Clear();
+    // Changes whenever a size is learnt, changed or dropped, so geometry built from the sizes
+    // can tell it is out of date.
+    static uint64_t Version();
 };
 
 } // namespace engine

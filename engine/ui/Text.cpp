@@ -49,18 +49,21 @@ const std::string& PageTexture(std::vector<std::string>& names, int page) {
 } // namespace
 
 void Text::SetText(std::string text) {
+    if (text == _text) return;
     _text = std::move(text);
     Parse();
 }
 
 void Text::SetSupportRichText(bool value) {
+    if (value == _settings.RichText) return;
     _settings.RichText = value;
     Parse();
 }
 
-void Text::SetFontSize(int size) { _settings.FontSize = std::max(size, 1); }
+void Text::SetFontSize(int size) { SetMeshInput(_settings.FontSize, std::max(size, 1)); }
 
 void Text::Parse() {
+    SetMeshDirty();
     _codePoints = Utf8::Decode(DrawnText());
     _styles = _settings.RichText ? RichTextParser::Parse(_codePoints) : std::vector<StyledChar>(_codePoints.size());
 }

@@ -25,20 +25,20 @@ public:
 
     // A family name, found through the platform's font configuration.
     const std::string& Font() const { return _settings.Font; }
-    void SetFont(std::string family) { _settings.Font = std::move(family); }
+    void SetFont(std::string family) { SetMeshInput(_settings.Font, std::move(family)); }
     FontStyle GetFontStyle() const { return _settings.Style; }
-    void SetFontStyle(FontStyle style) { _settings.Style = style; }
+    void SetFontStyle(FontStyle style) { SetMeshInput(_settings.Style, style); }
     // In canvas units, at least 1.
     int FontSize() const { return _settings.FontSize; }
     void SetFontSize(int size);
     float LineSpacing() const { return _settings.LineSpacing; }
-    void SetLineSpacing(float spacing) { _settings.LineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { SetMeshInput(_settings.LineSpacing, spacing); }
     Alignment GetAlignment() const { return _settings.Anchor; }
-    void SetAlignment(Alignment anchor) { _settings.Anchor = anchor; }
+    void SetAlignment(Alignment anchor) { SetMeshInput(_settings.Anchor, anchor); }
     HorizontalWrapMode HorizontalOverflow() const { return _settings.HorizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { _settings.HorizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { SetMeshInput(_settings.HorizontalOverflow, mode); }
     VerticalWrapMode VerticalOverflow() const { return _settings.VerticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { _settings.VerticalOverflow = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { SetMeshInput(_settings.VerticalOverflow, mode); }
     // Off: tags are shown as they are written.
     bool SupportRichText() const { return _settings.RichText; }
     void SetSupportRichText(bool value);
@@ -46,12 +46,12 @@ public:
     // Shrinks the text, size tags included, until it fits its rect without a word broken
     // inside, so that a long translation never runs out of its label.
     bool BestFit() const { return _bestFit; }
-    void SetBestFit(bool value) { _bestFit = value; }
+    void SetBestFit(bool value) { SetMeshInput(_bestFit, value); }
     // The sizes best fit chooses between.
     int MinSize() const { return _minSize; }
-    void SetMinSize(int size) { _minSize = size; }
+    void SetMinSize(int size) { SetMeshInput(_minSize, size); }
     int MaxSize() const { return _maxSize; }
-    void SetMaxSize(int size) { _maxSize = size; }
+    void SetMaxSize(int size) { SetMeshInput(_maxSize, size); }
     // The size drawn: FontSize, or with best fit the largest size from MinSize to MaxSize at which
     // the text fits its rect (MinSize when none fits).
     int FittedFontSize() const;
