@@ -91,8 +91,10 @@ TextureCache::Sprite& TextureCache::Entry(std::string_view name) {
 
 void TextureCache::ProvideSpriteSizes() {
     _providesSizes = true;
+    // Sizes forgotten (Sprites::Clear) are given again from the sprites already open.
     Sprites::SetResolver([this](const std::string& name) {
-        if (IsSprite(name)) Entry(name);
+        if (!IsSprite(name)) return;
+        if (const Sprite& sprite = Entry(name); sprite.File) Sprites::SetSize(name, sprite.File->Width(), sprite.File->Height());
     });
 }
 

@@ -136,6 +136,8 @@ TEST_F(TextureCacheTest, EveryGameSpriteGetsTheSizeADrawingInFullWouldGiveWithou
         EXPECT_EQ(Sprites::Size(name), (Vector2{rgba->w + margin, rgba->h + margin})) << name;
     }
     EXPECT_EQ(cache->SvgDrawings(), static_cast<int>(names.size())) << "one thumbnail each, for the edge";
+    Sprites::Clear();
+    EXPECT_TRUE(Sprites::Size(names.front())) << "given again once forgotten";
     cache = Start();
     cache->ProvideSpriteSizes();
     for (const std::string& name : names) EXPECT_TRUE(Sprites::Size(name)) << name;
