@@ -15,16 +15,17 @@ void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
     UiKit::AddHeader(panel, "Level clear", false);
     auto* card = UiKit::AddCard(panel, {900, 1300}, {0, -20});
     ProgressWidgets::AddCoinCounter(card, "Coins", {1.0f, 1.0f}, {-155, -75});
-    auto* glow = UiKit::Place(card, "Glow", {0.5f, 1.0f}, {560, 560}, {0, -280});
+    // The glow's points end short of the card's top and of the bar below, so it is seen whole.
+    auto* glow = UiKit::Place(card, "Glow", {0.5f, 1.0f}, {500, 500}, {0, -280});
     UiKit::AddImage(glow, "sparkle", engine::Color{1.0f, 0.85f, 0.4f, 0.3f})->SetRaycastTarget(false);
     ProgressWidgets::AddRankStar(card, "RankStar", {0.5f, 1.0f}, 360, {0, -280});
-    ProgressWidgets::AddRankBar(card, "StarBar", {0.5f, 0.5f}, {720, 110}, {0, 90});
+    ProgressWidgets::AddRankBar(card, "StarBar", {0.5f, 0.5f}, {720, 110}, {0, 60});
 
     auto* manager = panel->AddComponent<UITemplate::LevelClearManager>();
     auto* burstAnchor = UiKit::Place(card, "BurstAnchor", {0.5f, 1.0f}, {10, 10}, {0, -280});
     manager->_goParticle = ProgressWidgets::AddBurst(burstAnchor, "Burst", "star", engine::Color::White, 900, 70);
 
-    auto* bonus = UiKit::Place(card, "Bonus", {0.5f, 0.5f}, {520, 120}, {0, -50});
+    auto* bonus = UiKit::Place(card, "Bonus", {0.5f, 0.5f}, {520, 120}, {0, -80});
     UiKit::AddImage(bonus, "panel", Palette::PanelLight, 40)->SetRaycastTarget(false);
     auto* bonusCoin = UiKit::Place(bonus, "Coin", {0.0f, 0.5f}, {84, 84}, {80, 0});
     UiKit::AddImage(bonusCoin, "coin", engine::Color::White)->SetRaycastTarget(false);
