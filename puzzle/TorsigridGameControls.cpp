@@ -141,6 +141,9 @@ void TorsigridGameControls::Update() {
     GridStep(*play);
     if (_isCheckCorrect) {
         CheckTaps(*play);
+        // A tap may have ended the game, and a cleared level drops its play record there and then.
+        play = CurrentPlay();
+        if (!_startGame || !play) return;
         CountdownStep(*play);
     }
     if (_isStartRotation) SpinStep(*play);

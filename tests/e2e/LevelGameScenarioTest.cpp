@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "app/scene/Palette.h"
 #include "flow/GameManager.h"
 #include "progress/GameHistory.h"
+#include "progress/Scores.h"
+#include "puzzle/QuandleGamePlaySave.h"
 #include "tests/e2e/GameProcess.h"
 
 namespace {
@@ -12,6 +16,7 @@ using Json = GameProcess::Json;
 
 const std::string Levels = "Canvas/LevelsPanel/Board/LevelList/Content/";
 const std::string Clear = "Canvas/LevelClearPanel/Card/";
+const std::string Timer = "Canvas/GamePanel/GameField/Timer";
 constexpr const char* EasyBoard = "CgkItorsigridEAIQAg";
 constexpr const char* TopBoard = "CgkItorsigridEAIQAQ";
 
@@ -205,19 +210,62 @@ TEST_F(LevelGameScenarioTest, ATapWhileTheScreenCannotChangeStartsNothingAndRais
     EXPECT_EQ(state["LevelGame"]["Active"], true);
 }
 
+// A returning player's first level of the Easy pack, from the home screen, at its first grid.
+void PlayEasyLevelOne(GameProcess& game) {
+    game.Run(GameProcess::IntroductionSeconds);
+    game.SeeTheWheelOffer();
+    game.Click("Canvas/HomePanel/Packages");
+    game.Run(1.0);
+    game.Click("Canvas/PackagesPanel/Packages/Easy");
+    game.Run(1.0);
+    game.Click(Levels + "Level1");
+    game.Run(1.0);
+}
+
+// Ended in the countdown's last seconds, by a cleared level or by a third mistake, a game leaves
+// its timer out of the warning: the stopped field counts down no more.
+TEST(LevelGameEndTest, AGameEndedInTheCountdownsLastSecondsLeavesTheTimerCalm) {
+    const struct {
+        const char* EndState;
+        // Up to the memorise phase of the grid that ends the game.
+        std::function<void(GameProcess&)> Begin;
+        // From the recall, with the countdown in its warning.
+        std::function<void(GameProcess&)> End;
+    } rows[] = {
+        {"LevelClear",
+         [](GameProcess& game) {
+             PlayEasyLevelOne(game);
+             game.Spin();
+             game.SolveGrid();
+             game.Run(1.1);
+         },
+         [](GameProcess& game) { game.SolveGrid(); }},
+        {"EndGame", [](GameProcess& game) { game.StartNewGame(); },
+         [](GameProcess& game) {
+             for (int tap = 0; tap < 3; ++tap) game.TapWrongCell();
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.EndState);
+        TempDataDir dir;
+        GameProcess game(dir.Path());
+        row.Begin(game);
+        game.Spin();
+        UITemplate::Scores::Instance().GamePlaySave()->TimeCRunning = 3.0f;
+        game.Frames(1);
+        ASSERT_EQ(game.Ok({{"cmd", "get"}, {"path", Timer}})["color"], Palette::GameOver.ToHex()) << "the warning shows";
+        row.End(game);
+        ASSERT_EQ(game.State()["GameState"], row.EndState);
+        EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", Timer}})["color"], Palette::Text.ToHex());
+    }
+}
+
 TEST(LevelGameRestartTest, TheClearedLevelOutlivesAQuitOnTheLevelClearScreen) {
     TempDataDir dir;
     double seconds = 0.0;
     {
         GameProcess game(dir.Path());
-        game.Run(GameProcess::IntroductionSeconds);
-        game.SeeTheWheelOffer();
-        game.Click("Canvas/HomePanel/Packages");
-        game.Run(1.0);
-        game.Click("Canvas/PackagesPanel/Packages/Easy");
-        game.Run(1.0);
-        game.Click(Levels + "Level1");
-        game.Run(1.0);
+        PlayEasyLevelOne(game);
         for (int grid = 0; grid < 2; ++grid) {
             game.Spin();
             game.SolveGrid();
