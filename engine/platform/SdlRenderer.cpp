@@ -144,12 +144,25 @@ Color SdlRenderer::SelectableTint(const Graphic& graphic) const {
 void SdlRenderer::Issue(float targetHeight) {
     _textures.NextFrame();
     _composed.NextFrame();
+    IssueList(targetHeight);
+    if (!_cover.Held()) {
+        // What the frame before hid is not hidden now: drawn again, all of it.
+        _cover.Forget();
+        IssueList(targetHeight);
+    }
+    _cover.EndFrame();
+}
+
+void SdlRenderer::IssueList(float targetHeight) {
+    _cover.BeginFrame();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_GetRendererOutputSize(_renderer, &_targetSize.x, &_targetSize.y);
     SetClip(std::nullopt);
     for (const DrawnGraphic& drawn : _drawn) {
+        if (_cover.NextIsHidden()) continue;
         if (!SameClip(drawn.Clip, _clip)) SetClip(drawn.Clip);
         _projector.SetView(drawn.View, targetHeight);
         _projector.SetMesh(*drawn.Geometry, drawn.ToWorld, drawn.Tint);
@@ -205,6 +218,7 @@ void SdlRenderer::DrawCopies(const std::string& name, const std::vector<MeshProj
             SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
             SDL_SetRenderDrawBlendMode(_renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderFillRect(_renderer, &target);
+            if (tint.a == 255) NoteCover(target);
             continue;
         }
         _pieces.push_back({SourceRect(quad.Texture, sprite), target});
@@ -239,6 +253,12 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_R
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, tint.a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(_renderer, texture, source, &target);
+    if (tint.a == 255 && opaque) NoteCover(target);
+}
+
+void SdlRenderer::NoteCover(const SDL_Rect& target) {
+    if (!_clip && target.x <= 0 && target.y <= 0 && target.x + target.w >= _targetSize.x && target.y + target.h >= _targetSize.y)
+        _cover.CurrentCovers();
 }
 
 SDL_Rect SdlRenderer::MaskClip(const SceneObject& maskObject) const {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/platform/ComposedSpriteCache.h"
+#include "engine/platform/CoverGuess.h"
 #include "engine/platform/GeometryBatch.h"
 #include "engine/platform/MeshProjector.h"
 #include "engine/platform/TextureCache.h"
@@ -71,8 +72,9 @@ private:
     void CollectGraphics(const DrawOrder::Node& node, const Projection& projection);
     // The tints of the selectables on the graphic's object and above that drive it.
     Color SelectableTint(const Graphic& graphic) const;
-    // Draws the list kept as the last frame.
+    // Draws the list kept as the last frame, leaving out what the cover guess hides.
     void Issue(float targetHeight);
+    void IssueList(float targetHeight);
     static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
     // The clip inside a rect mask on the object: its screen rect within the current clip.
     SDL_Rect MaskClip(const SceneObject& maskObject) const;
@@ -85,6 +87,8 @@ private:
     // The pieces gathered, composed in one texture of the bounds' size, or null to copy them one by one.
     SDL_Texture* Composed(const std::string& name, const TextureCache::SpriteTexture& sprite, const SDL_Rect& bounds);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque);
+    // Tells the guess when what was just drawn covers the whole target, opaque and unclipped.
+    void NoteCover(const SDL_Rect& target);
 
     SDL_Renderer* _renderer;
     // The software renderer maps triangles by the nearest texel; its copies sample the same way,
@@ -109,6 +113,8 @@ private:
     // The pieces of the part being copied, with their tints.
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;
+    CoverGuess _cover;
+    SDL_Point _targetSize{};
     // The rect masks' intersection in target pixels, while collecting or drawing beneath one.
     std::optional<SDL_Rect> _clip;
 };

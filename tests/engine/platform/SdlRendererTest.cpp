@@ -363,6 +363,22 @@ TEST(SdlRendererTest, TurnedAndUprightGraphicsKeepTheirOrder) {
     EXPECT_EQ(scene.Pixel(100, 45), RedPixel);
 }
 
+TEST(SdlRendererTest, WhatAFullScreenCoverHidesShowsAgainOnceItStopsCovering) {
+    OffscreenScene scene;
+    scene.AddImage("Under", nullptr, {100, 100}, {40, 40}, Red);
+    Image* cover = scene.AddImage("Cover", nullptr, {100, 100}, {200, 200}, Green);
+    // Drawn whole, then with the square beneath the cover skipped.
+    for (int frame = 0; frame < 2; ++frame) {
+        scene.Render();
+        EXPECT_EQ(scene.Pixel(100, 100), GreenPixel) << "frame " << frame;
+    }
+    cover->SetColor({Green.R, Green.G, Green.B, 0.5f});
+    scene.Render();
+    const SDL_Color overRed = scene.Pixel(100, 100), overBackdrop = scene.Pixel(10, 10);
+    EXPECT_TRUE(Near(overRed, {(0xAD + 0x9A) / 2, (0x20 + 0xF7) / 2, (0x46 + 0xC2) / 2, 255}, 2)) << overRed;
+    EXPECT_TRUE(Near(overBackdrop, {(0x1B + 0x9A) / 2, (0x1C + 0xF7) / 2, (0x4A + 0xC2) / 2, 255}, 2)) << overBackdrop;
+}
+
 TEST(SdlRendererTest, ARectMaskClipsItsSubtreeAndNestedMasksIntersect) {
     OffscreenScene scene;
     // A mask 100 wide and 60 high about (100, 100); window pixels 50..149 across, 70..129 down.
