@@ -13,15 +13,11 @@
 namespace engine {
 
 namespace {
-// Euler axes are gathered per object and written once, so curves on two axes of one object do
-// not each read back the other's half-written rotation.
-struct EulerWrite {
-    SceneObject* Object;
-    Vector3 Angles;
-    bool Axes[3];
-};
+bool NeedsCanvasGroup(AnimatedProperty p) { return p == AnimatedProperty::CanvasGroupAlpha; }
+bool NeedsGraphic(AnimatedProperty p) { return p == AnimatedProperty::GraphicAlpha; }
+} // namespace
 
-void WriteEuler(std::vector<EulerWrite>& writes, SceneObject& object, int axis, float degrees) {
+void AnimationClip::WriteEuler(std::vector<EulerWrite>& writes, SceneObject& object, int axis, float degrees) {
     auto it = std::find_if(writes.begin(), writes.end(), [&](const EulerWrite& w) { return w.Object == &object; });
     if (it == writes.end()) it = writes.insert(writes.end(), EulerWrite{&object, {}, {false, false, false}});
     float* angles[3] = {&it->Angles.X, &it->Angles.Y, &it->Angles.Z};
@@ -29,7 +25,7 @@ void WriteEuler(std::vector<EulerWrite>& writes, SceneObject& object, int axis, 
     it->Axes[axis] = true;
 }
 
-void ApplyEulers(const std::vector<EulerWrite>& writes) {
+void AnimationClip::ApplyEulers(const std::vector<EulerWrite>& writes) {
     for (const EulerWrite& w : writes) {
         Transform& transform = w.Object->GetTransform();
         const Vector3 current = transform.LocalEulerAngles();
@@ -37,10 +33,6 @@ void ApplyEulers(const std::vector<EulerWrite>& writes) {
                                        w.Axes[2] ? w.Angles.Z : current.Z});
     }
 }
-
-bool NeedsCanvasGroup(AnimatedProperty p) { return p == AnimatedProperty::CanvasGroupAlpha; }
-bool NeedsGraphic(AnimatedProperty p) { return p == AnimatedProperty::GraphicAlpha; }
-} // namespace
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
     : _name(std::move(name)), _length(length), _loop(loop) {
@@ -60,7 +52,8 @@ AnimationClip& AnimationClip::AddEvent(AnimationEvent event) {
 }
 
 void AnimationClip::Sample(SceneObject& root, float time) const {
-    std::vector<EulerWrite> eulers;
+    std::vector<EulerWrite>& eulers = _eulers;
+    eulers.clear();
     for (const Binding& b : _curves) {
         SceneObject* target = root.Find(b.Path);
         if (!target) continue;

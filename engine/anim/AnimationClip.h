@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimationEvent.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -60,8 +61,20 @@ private:
     std::string _name;
     float _length;
     bool _loop;
+    // Euler axes are gathered per object and written once, so curves on two axes of one object
+    // do not each read back the other's half-written rotation.
+    struct EulerWrite {
+        SceneObject* Object;
+        Vector3 Angles;
+        bool Axes[3];
+    };
+    static void WriteEuler(std::vector<EulerWrite>& writes, SceneObject& object, int axis, float degrees);
+    static void ApplyEulers(const std::vector<EulerWrite>& writes);
+
     std::vector<Binding> _curves;
     std::vector<AnimationEvent> _events;
+    // Kept between samples, so that a playing clip allocates nothing.
+    mutable std::vector<EulerWrite> _eulers;
 };
 
 } // namespace engine

@@ -8,8 +8,10 @@ namespace {
 template <class Visit>
 void ForEachGroupUpwards(const SceneObject& object, Visit visit) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (group->Enabled()) visit(*group);
+        // In place rather than collected: drawing asks for every tinted button each frame.
+        for (const auto& component : o->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group && !group->IsDestroyed() && group->Enabled()) visit(*group);
         }
     }
 }
