@@ -48,6 +48,15 @@ Json PlayerScore(GameProcess& game, const std::string& board) {
     return nullptr;
 }
 
+// From the home screen, the Easy pack's list of levels.
+void OpenEasyLevels(GameProcess& game) {
+    game.Click("Canvas/HomePanel/Packages");
+    game.Run(1.0);
+    game.Click("Canvas/PackagesPanel/Packages/Easy");
+    game.Run(1.0);
+    ASSERT_EQ(game.State()["GameState"], "Levels");
+}
+
 // Signed in through the first start's prompt, with an endless game of one solved grid left on
 // the home screen: the level games must leave it, and its best score, alone.
 class LevelGameScenarioTest : public ::testing::Test {
@@ -61,13 +70,7 @@ protected:
         endless = game.StoredPlay();
     }
 
-    void OpenEasyLevels() {
-        game.Click("Canvas/HomePanel/Packages");
-        game.Run(1.0);
-        game.Click("Canvas/PackagesPanel/Packages/Easy");
-        game.Run(1.0);
-        ASSERT_EQ(game.State()["GameState"], "Levels");
-    }
+    void OpenEasyLevels() { ::OpenEasyLevels(game); }
 
     // Solves grids until the level's target is reached or the screen leaves the game.
     void PlayToTarget() {
@@ -214,10 +217,7 @@ TEST_F(LevelGameScenarioTest, ATapWhileTheScreenCannotChangeStartsNothingAndRais
 void PlayEasyLevelOne(GameProcess& game) {
     game.Run(GameProcess::IntroductionSeconds);
     game.SeeTheWheelOffer();
-    game.Click("Canvas/HomePanel/Packages");
-    game.Run(1.0);
-    game.Click("Canvas/PackagesPanel/Packages/Easy");
-    game.Run(1.0);
+    OpenEasyLevels(game);
     game.Click(Levels + "Level1");
     game.Run(1.0);
 }
