@@ -6,7 +6,7 @@ namespace engine::platform {
 
 namespace {
 // Composed textures kept at most, and how many frames one stays unused before it goes.
-constexpr size_t MostComposed = 64;
+constexpr size_t MostComposed = 128;
 constexpr uint64_t UnusedFrames = 120;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }

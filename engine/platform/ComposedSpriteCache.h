@@ -10,11 +10,11 @@
 
 namespace engine::platform {
 
-// Sliced sprites composed at the size they are drawn at: the stretched pieces of a panel or a
-// button drawn once into a texture of their own, which every frame then copies texel for pixel.
-// SDL's software renderer blends a scaled copy several times slower than a one-to-one copy. An
-// arrangement is composed only once it is drawn in two frames in a row, so a size that animates
-// makes no textures.
+// Sprites composed at the size they are drawn at: a sprite whose raster is not quite its drawn
+// size, or the stretched pieces of a sliced panel, drawn once into a texture of their own, which
+// every frame then copies texel for pixel. SDL's software renderer blends a scaled copy several
+// times slower than a one-to-one copy. An arrangement is composed only once it is drawn in two
+// frames in a row, so a size that animates makes no textures.
 class ComposedSpriteCache {
 public:
     // A piece of the sprite's texture and where it goes, in target pixels.

@@ -237,9 +237,9 @@ void SdlRenderer::DrawCopies(const std::string& name, const std::vector<MeshProj
 
 SDL_Texture* SdlRenderer::Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                    const SDL_Rect& bounds) {
-    // Worth it only for pieces that would otherwise be stretched, all in one tint; glyph pages
+    // Worth it only for pieces that would otherwise be scaled, all in one tint; glyph pages
     // change as text comes and goes, sprites never.
-    if (_pieces.size() < 2 || !TextureCache::IsSprite(name)) return nullptr;
+    if (!TextureCache::IsSprite(name)) return nullptr;
     const auto stretched = [](const ComposedSpriteCache::Piece& p) { return p.Source.w != p.Target.w || p.Source.h != p.Target.h; };
     if (std::none_of(_pieces.begin(), _pieces.end(), stretched)) return nullptr;
     const SDL_Color first = _pieceTints.front();
