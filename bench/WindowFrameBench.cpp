@@ -25,7 +25,8 @@ enum class Screen { Home, Recall7 };
 // way a player gets there, then drawn and presented frame after frame.
 class WindowedGameAt {
 public:
-    WindowedGameAt(Screen screen, int width, int height) {
+    // Skipping: a frame that would show the image already shown is neither drawn nor presented.
+    WindowedGameAt(Screen screen, int width, int height, bool skipping) {
         engine::Log::SetEchoToStderr(false);
         const auto dataDir = std::filesystem::temp_directory_path() / "torsigrid-bench-window";
         std::filesystem::remove_all(dataDir);
@@ -35,7 +36,7 @@ public:
         options.DataDir = dataDir.string();
         options.WindowWidth = width;
         options.WindowHeight = height;
-        _backend = engine::platform::Backend::CreateWindowed({width, height, false, "Torsigrid", false, false});
+        _backend = engine::platform::Backend::CreateWindowed({width, height, false, "Torsigrid", false, skipping});
         if (!_backend) return;
         _session = std::make_unique<GameSession>(options);
         // A returning player: the first-run popups would stand in front of the way in.
@@ -95,7 +96,7 @@ private:
 
 void BM_WindowFrame(benchmark::State& state) {
     WindowedGameAt game(static_cast<Screen>(state.range(0)), static_cast<int>(state.range(1)),
-                        static_cast<int>(state.range(2)));
+                        static_cast<int>(state.range(2)), state.range(3) != 0);
     if (!game.Ready()) {
         state.SkipWithError("no window");
         return;
@@ -105,21 +106,28 @@ void BM_WindowFrame(benchmark::State& state) {
     std::vector<double> frameSeconds;
     frameSeconds.reserve(static_cast<size_t>(state.max_iterations));
     const std::uint64_t before = HeapAllocations();
+    int allocatingFrames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const std::uint64_t frameBefore = HeapAllocations();
         game.Frame();
+        if (HeapAllocations() != frameBefore) ++allocatingFrames;
         frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["allocsPerFrame"] =
         benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
+    // Frames that allocated at all: in a recall, those in which the clock's text changed.
+    state.counters["allocatingFrames"] = allocatingFrames;
     std::nth_element(frameSeconds.begin(), frameSeconds.begin() + frameSeconds.size() / 2, frameSeconds.end());
     state.counters["frameMedianMs"] = frameSeconds[frameSeconds.size() / 2] * 1000.0;
 }
 BENCHMARK(BM_WindowFrame)
-    ->ArgNames({"recall7", "w", "h"})
-    ->Args({0, 540, 960})
-    ->Args({1, 540, 960})
-    ->Args({1, 1080, 1920})
+    ->ArgNames({"recall7", "w", "h", "skipping"})
+    ->Args({0, 540, 960, 0})
+    ->Args({1, 540, 960, 0})
+    ->Args({1, 1080, 1920, 0})
+    ->Args({0, 540, 960, 1})
+    ->Args({1, 540, 960, 1})
     ->Iterations(120) // once per process: the game's hubs are process-wide
     ->Unit(benchmark::kMillisecond);
 

@@ -117,12 +117,12 @@ class Bench:
             print(f"{name:<48} {game:10.2f} {bare:10.2f} {unit:<4} {ratio:>7}", flush=True)
 
         print(f"{'measure':<48} {'game':>10} {'bare':>10}        ratio")
-        row("drawn frame, home, 540 x 960", self.game_frame("BM_WindowFrame/recall7:0/w:540/h:960/iterations:120"),
+        row("drawn frame, home, 540 x 960", self.game_frame("BM_WindowFrame/recall7:0/w:540/h:960/skipping:0/iterations:120"),
             self.bare_frame("540x960"), "ms")
         row("drawn frame, 7 x 7 recall, 540 x 960",
-            self.game_frame("BM_WindowFrame/recall7:1/w:540/h:960/iterations:120"), self.bare_frame("540x960"), "ms")
+            self.game_frame("BM_WindowFrame/recall7:1/w:540/h:960/skipping:0/iterations:120"), self.bare_frame("540x960"), "ms")
         row("drawn frame, 7 x 7 recall, 1080 x 1920",
-            self.game_frame("BM_WindowFrame/recall7:1/w:1080/h:1920/iterations:120"), self.bare_frame("1080x1920"),
+            self.game_frame("BM_WindowFrame/recall7:1/w:1080/h:1920/skipping:0/iterations:120"), self.bare_frame("1080x1920"),
             "ms")
         bare_start = self.median(lambda: self.first_present_ms([self.bare, "--exit-after-frames", "1"]))
         row("windowed: exec to the first present, cold", self.game_first_present(warm=False), bare_start, "ms")
@@ -136,10 +136,10 @@ class Bench:
         row("heap allocations in a still frame, driver home", self.micro_counter("BM_SceneFrame", "allocsPerFrame"),
             bare_allocs, "")
         row("heap allocations in a still frame, drawn home",
-            self.micro_counter("BM_WindowFrame/recall7:0/w:540/h:960/iterations:120", "allocsPerFrame"), bare_allocs,
+            self.micro_counter("BM_WindowFrame/recall7:0/w:540/h:960/skipping:0/iterations:120", "allocsPerFrame"), bare_allocs,
             "")
         row("heap allocations in a frame, drawn 7 x 7 recall",
-            self.micro_counter("BM_WindowFrame/recall7:1/w:540/h:960/iterations:120", "allocsPerFrame"), bare_allocs,
+            self.micro_counter("BM_WindowFrame/recall7:1/w:540/h:960/skipping:0/iterations:120", "allocsPerFrame"), bare_allocs,
             "")
         save_us = self.micro_counter("BM_Save", "real_time")
         step_us = self.micro_counter("BM_SceneFrame", "real_time") / 1000.0
