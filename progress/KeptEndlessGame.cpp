@@ -6,9 +6,25 @@
 
 namespace UITemplate {
 
+namespace {
+
+std::optional<QuandleGamePlaySave> PlayOf(const GameScores& record) {
+    return record.HasGamePlaySave() ? std::optional(*record.GamePlaySave()) : std::nullopt;
+}
+
+void SetPlay(GameScores& record, const std::optional<QuandleGamePlaySave>& play) {
+    if (play) {
+        record.SetGamePlaySave(*play);
+    } else {
+        record.ClearSave();
+    }
+}
+
+} // namespace
+
 void KeptEndlessGame::Keep(GameScores& record) {
     if (_kept) return;
-    _keptPlay = record.HasGamePlaySave() ? std::optional(*record.GamePlaySave()) : std::nullopt;
+    _keptPlay = PlayOf(record);
     _keptNewHighScore = record.HasNewHighScore();
     _kept = true;
 }
@@ -20,14 +36,17 @@ void KeptEndlessGame::PutBack(GameScores& record) {
     _keptPlay.reset();
 }
 
+void KeptEndlessGame::HandOver(const GameScores& current, GameScores& incoming) {
+    if (!_kept) return;
+    _keptPlay = PlayOf(incoming);
+    _keptNewHighScore = incoming.HasNewHighScore();
+    SetPlay(incoming, PlayOf(current));
+    incoming.SetHasNewHighScore(current.HasNewHighScore());
+}
+
 void KeptEndlessGame::Swap(GameScores& record) {
-    std::optional<QuandleGamePlaySave> current =
-        record.HasGamePlaySave() ? std::optional(*record.GamePlaySave()) : std::nullopt;
-    if (_keptPlay) {
-        record.SetGamePlaySave(*_keptPlay);
-    } else {
-        record.ClearSave();
-    }
+    std::optional<QuandleGamePlaySave> current = PlayOf(record);
+    SetPlay(record, _keptPlay);
     _keptPlay = std::move(current);
     const bool newHighScore = record.HasNewHighScore();
     record.SetHasNewHighScore(_keptNewHighScore);

@@ -19,6 +19,9 @@ public:
     static void Keep(GameScores& record);
     // Puts the kept play back in the record; nothing when none is kept.
     static void PutBack(GameScores& record);
+    // A record about to replace the current one (a newer cloud copy) while one is kept: its play
+    // becomes the endless game kept aside, and the other game's play carries on in it.
+    static void HandOver(const GameScores& current, GameScores& incoming);
     // Runs write(record) with the endless game in place of the other one, while one is kept.
     template <class Write> static void WithStoredGame(GameScores& record, Write write);
 

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "progress/DateTime.h"
+#include "progress/KeptEndlessGame.h"
+#include "progress/LevelSession.h"
 #include "progress/Scores.h"
 #include "services/GooglePlayMessage.h"
 #include "services/Utilities.h"
@@ -100,7 +102,12 @@ void SocialFunctions::OnLoadSaveGame(bool success, const std::string& saveString
     } else {
         const DateTime local = Scores::Instance().LastSaveDate();
         engine::Log::Write("cloud " + cloud->LastSaveDate().ToGeneralString() + " ? local " + local.ToGeneralString());
-        if (cloud->LastSaveDate() > local) Scores::SetInstance(std::move(cloud));
+        if (cloud->LastSaveDate() > local) {
+            // A practice or a level in play goes on; the copy's game is the endless one.
+            KeptEndlessGame::HandOver(Scores::Instance(), *cloud);
+            if (LevelSession::Active()) cloud->SetCurrentLevelIndex(Scores::Instance().CurrentLevelIndex());
+            Scores::SetInstance(std::move(cloud));
+        }
     }
     OnSaveLoadFromCloud.Raise();
 }

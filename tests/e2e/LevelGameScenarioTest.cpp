@@ -260,6 +260,57 @@ TEST(LevelGameEndTest, AGameEndedInTheCountdownsLastSecondsLeavesTheTimerCalm) {
     }
 }
 
+// The sign-in's wait gave up before the cloud answered, and its newer copy arrives during a level
+// or a practice: that copy's game is the endless one kept aside, and the game in play goes on.
+TEST(KeptGameCloudTest, ANewerCloudCopyArrivingDuringAnotherGameIsTheEndlessGameKeptAside) {
+    const struct {
+        const char* Game;
+        // From the home screen to the first grid.
+        std::function<void(GameProcess&)> Start;
+        int LevelIndex;
+    } rows[] = {
+        {"level",
+         [](GameProcess& game) {
+             OpenEasyLevels(game);
+             game.Click(Levels + "Level1");
+         },
+         1},
+        {"practice", [](GameProcess& game) { game.Click("Canvas/HomePanel/Practice"); }, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Game);
+        TempDataDir dir;
+        GameProcess game(dir.Path(), 7, false);
+        game.Run(1.0);
+        game.Ok({{"cmd", "set"},
+                 {"gamesLatency", 12.0},
+                 {"cloudCopy",
+                  {{"text", R"({"LastSaveDate":"2030-01-01T00:00:00Z","BestScore":41,"GamePlaySave":{"Correct":5}})"},
+                   {"modified", 1893456000000}}}});
+        game.Click("Canvas/GamePlatformPanel/Card/Connect");
+        // The loader's five seconds, and the home screen's introduction after them.
+        game.Run(5.5);
+        for (int wait = 0; wait < 20 && game.State()["BlockChangeGameState"] == true; ++wait) game.Run(0.5);
+        ASSERT_EQ(game.State()["BestScore"], 0) << "no answer yet";
+        game.SeeTheWheelOffer();
+        row.Start(game);
+        game.Run(1.0);
+        game.Spin();
+        game.SolveGrid();
+        game.Run(1.1);
+        // The open and the read take the latency each.
+        for (int wait = 0; wait < 40 && game.State()["BestScore"] != 41; ++wait) game.Run(0.5);
+        const Json state = game.State();
+        ASSERT_EQ(state["BestScore"], 41) << "the cloud's copy was adopted";
+        EXPECT_EQ(state["GameState"], "GamePlay");
+        EXPECT_EQ(state["LevelGame"]["Active"], row.LevelIndex > 0);
+        EXPECT_EQ(state["CurrentLevelIndex"], row.LevelIndex);
+        EXPECT_EQ(state["GamePlaySave"]["Correct"], 1) << "the game in play";
+        game.PauseAndGoHome();
+        EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], 5) << "the cloud's endless game is back";
+    }
+}
+
 TEST(LevelGameRestartTest, TheClearedLevelOutlivesAQuitOnTheLevelClearScreen) {
     TempDataDir dir;
     double seconds = 0.0;
