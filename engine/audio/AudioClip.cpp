@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -44,10 +44,16 @@ std::optional<float> WavDuration(const std::vector<std::uint8_t>& bytes) {
     return static_cast<float>(static_cast<double>(*dataSize) / byteRate);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (!stream.is_open() || stream.bad()) return std::nullopt;
+// One read of the whole file: a character at a time costs milliseconds on the music loop.
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
+    if (!stream.is_open()) return std::nullopt;
+    const std::streamoff size = stream.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    stream.seekg(0);
+    stream.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (stream.gcount() != size) return std::nullopt;
     return bytes;
 }
 
@@ -58,19 +64,18 @@ std::unique_ptr<AudioClip> LoadFromResources(std::string name) {
         Log::Write("Audio clip not found: " + path);
         return std::make_unique<AudioClip>(std::move(name));
     }
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(*file);
-    if (!bytes) {
-        Log::Write("Audio clip could not be read: " + file->string());
-        return std::make_unique<AudioClip>(std::move(name));
-    }
-    return std::make_unique<AudioClip>(std::move(name), std::move(*bytes));
+    return std::make_unique<AudioClip>(std::move(name), *file);
 }
 
 } // namespace
 
 AudioClip::AudioClip(std::string name) : _name(std::move(name)) {}
 
-AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> wav) : _name(std::move(name)) {
+AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> wav) : _name(std::move(name)) { Accept(std::move(wav)); }
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file) : _name(std::move(name)), _pendingFile(std::move(file)) {}
+
+void AudioClip::Accept(std::vector<std::uint8_t> wav) const {
     const std::optional<float> duration = WavDuration(wav);
     if (!duration) {
         Log::Write("Audio clip " + _name + " is not a readable WAV file");
@@ -78,6 +83,16 @@ AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> wav) : _name(st
     }
     _wav = std::move(wav);
     _duration = *duration;
+}
+
+void AudioClip::ReadFile() const {
+    const std::filesystem::path file = std::exchange(_pendingFile, {});
+    std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(file);
+    if (!bytes) {
+        Log::Write("Audio clip could not be read: " + file.string());
+        return;
+    }
+    Accept(std::move(*bytes));
 }
 
 namespace {

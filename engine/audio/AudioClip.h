@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,12 +9,15 @@
 namespace engine {
 
 // A sound by name with its length. The WAV bytes are kept as loaded, for a backend to decode;
-// a clip whose file is missing or unreadable keeps its name and has no data.
+// a clip whose file is missing or unreadable keeps its name and has no data. A clip made from a
+// file reads it when its length or data is first asked for, so sounds never played cost no
+// start-up time.
 class AudioClip {
 public:
     explicit AudioClip(std::string name);
     // Bytes that are not a readable WAV file leave the clip without data.
     AudioClip(std::string name, std::vector<std::uint8_t> wav);
+    AudioClip(std::string name, std::filesystem::path file);
 
     // "right_1" is the file Sounds/right_1.wav of the resources. Clips are cached by name until
     // the cache is cleared, so the pointer is never null and stays valid that long.
@@ -24,14 +28,31 @@ public:
 
     const std::string& Name() const { return _name; }
     // Seconds; 0 without data.
-    float Duration() const { return _duration; }
-    bool HasData() const { return !_wav.empty(); }
-    const std::vector<std::uint8_t>& WavBytes() const { return _wav; }
+    float Duration() const {
+        ReadPendingFile();
+        return _duration;
+    }
+    bool HasData() const {
+        ReadPendingFile();
+        return !_wav.empty();
+    }
+    const std::vector<std::uint8_t>& WavBytes() const {
+        ReadPendingFile();
+        return _wav;
+    }
 
 private:
+    void Accept(std::vector<std::uint8_t> wav) const;
+    void ReadPendingFile() const {
+        if (!_pendingFile.empty()) ReadFile();
+    }
+    void ReadFile() const;
+
     std::string _name;
-    std::vector<std::uint8_t> _wav;
-    float _duration = 0.0f;
+    // Set until the file is read; the read fills the fields below, once.
+    mutable std::filesystem::path _pendingFile;
+    mutable std::vector<std::uint8_t> _wav;
+    mutable float _duration = 0.0f;
 };
 
 } // namespace engine

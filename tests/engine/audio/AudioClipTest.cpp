@@ -99,6 +99,25 @@ TEST_F(AudioClipLoadTest, FindsTheFileUnderSoundsAndCachesByName) {
     EXPECT_TRUE(Log::TakeNew().empty());
 }
 
+TEST_F(AudioClipLoadTest, TheFileIsReadWhenTheClipIsFirstUsedAndAFileGoneByThenLeavesNoData) {
+    std::filesystem::copy_file(_folder / "Sounds" / "clip_load_test.wav", _folder / "Sounds" / "clip_load_test_later.wav");
+    const AudioClip* later = AudioClip::Load("clip_load_test_later");
+    const std::vector<std::uint8_t> shorter = WavBytes(1000, 1, 500);
+    std::ofstream(_folder / "Sounds" / "clip_load_test_later.wav", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(shorter.data()), static_cast<std::streamsize>(shorter.size()));
+    EXPECT_FLOAT_EQ(later->Duration(), 0.5f);
+    EXPECT_EQ(later->WavBytes(), shorter);
+
+    std::filesystem::copy_file(_folder / "Sounds" / "clip_load_test.wav", _folder / "Sounds" / "clip_load_test_gone.wav");
+    const AudioClip* gone = AudioClip::Load("clip_load_test_gone");
+    std::filesystem::remove(_folder / "Sounds" / "clip_load_test_gone.wav");
+    EXPECT_FALSE(gone->HasData());
+    EXPECT_EQ(gone->Duration(), 0.0f);
+    const std::vector<std::string> lines = Log::TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("Audio clip could not be read: ")) << lines[0];
+}
+
 TEST_F(AudioClipLoadTest, AMissingFileGivesANamedClipWithoutDataAndOneLogLine) {
     const AudioClip* clip = AudioClip::Load("clip_load_test_missing");
     EXPECT_EQ(clip->Name(), "clip_load_test_missing");
