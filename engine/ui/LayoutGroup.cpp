@@ -1,20 +1,30 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace engine {
 
+void LayoutGroup::RefreshChildElements() const {
+    const uint64_t version = GetSceneObject().GetScene().ComponentOrderVersion();
+    if (_childElementsVersion == version) return;
+    _childElementsVersion = version;
+    _childElements.clear();
+    for (SceneObject* child : GetSceneObject().Children()) _childElements.emplace_back(child, child->GetComponent<LayoutElement>());
+}
+
 const std::vector<Transform*>& LayoutGroup::LayoutChildren() const {
-    auto& children = _layoutChildren;
-    children.clear();
-    for (SceneObject* child : GetSceneObject().Children()) {
+    RefreshChildElements();
+    _layoutChildren.clear();
+    _layoutElements.clear();
+    for (const auto& [child, element] : _childElements) {
         if (!child->ActiveSelf()) continue;
-        const auto* element = child->GetComponent<LayoutElement>();
         if (element && element->Enabled() && element->IgnoreLayout()) continue;
-        children.push_back(&child->GetTransform());
+        _layoutChildren.push_back(&child->GetTransform());
+        _layoutElements.push_back(element);
     }
-    return children;
+    return _layoutChildren;
 }
 
 float LayoutGroup::RectSize(int axis) const { return OnAxis(GetTransform().GetRect().Size(), axis); }

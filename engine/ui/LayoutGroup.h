@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +12,8 @@
 
 namespace engine {
 
+class LayoutElement;
+class SceneObject;
 class Transform;
 
 // Places the active children of its object that do not ignore layout. Children are anchored at
@@ -32,6 +36,8 @@ public:
 protected:
     // The children to place, gathered into a buffer the group keeps, so a pass allocates nothing.
     const std::vector<Transform*>& LayoutChildren() const;
+    // The layout element of the child at that index of the last LayoutChildren, or null.
+    const LayoutElement* LayoutElementAt(size_t index) const { return _layoutElements[index]; }
     float RectSize(int axis) const;
     // 0 at the left or top, 0.5 in the middle, 1 at the right or bottom.
     float AlignmentOnAxis(int axis) const;
@@ -45,7 +51,13 @@ protected:
     static Vector2 WithAxis(Vector2 v, int axis, float value);
 
 private:
+    // Every child with its layout element, looked up again only when the scene's tree changed.
+    void RefreshChildElements() const;
+
+    mutable std::vector<std::pair<SceneObject*, const LayoutElement*>> _childElements;
+    mutable uint64_t _childElementsVersion = UINT64_MAX;
     mutable std::vector<Transform*> _layoutChildren;
+    mutable std::vector<const LayoutElement*> _layoutElements;
     RectOffset _padding;
     Alignment _childAlignment = Alignment::UpperLeft;
 };

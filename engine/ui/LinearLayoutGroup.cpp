@@ -7,10 +7,10 @@
 
 namespace engine {
 
-LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(const Transform& child, int axis) const {
+LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(const Transform& child, const LayoutElement* element,
+                                                         int axis) const {
     const float current = OnAxis(child.GetRect().Size(), axis);
     ChildSizes sizes{current, current, 0.0f};
-    const auto* element = child.Owner().GetComponent<LayoutElement>();
     if (Controls(axis) && element && element->Enabled()) {
         const float min = axis == 0 ? element->MinWidth() : element->MinHeight();
         const float preferred = axis == 0 ? element->PreferredWidth() : element->PreferredHeight();
@@ -34,8 +34,8 @@ void LinearLayoutGroup::ApplyLayout() {
 float LinearLayoutGroup::PreferredSize(int axis) const {
     const std::vector<Transform*>& children = LayoutChildren();
     float content = 0.0f;
-    for (const Transform* child : children) {
-        const float preferred = SizesOf(*child, axis).Preferred;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const float preferred = SizesOf(*children[i], LayoutElementAt(i), axis).Preferred;
         content = axis == _mainAxis ? content + preferred : std::max(content, preferred);
     }
     if (axis == _mainAxis && !children.empty()) content += _spacing * static_cast<float>(children.size() - 1);
@@ -47,9 +47,10 @@ void LinearLayoutGroup::LayOutAlong(const std::vector<Transform*>& children) con
     const float size = RectSize(axis);
     const float gaps = _spacing * static_cast<float>(children.size() - 1);
     float totalMin = PaddingOnAxis(axis) + gaps, totalPreferred = totalMin, totalFlexible = 0.0f;
-    std::vector<ChildSizes> sizes;
-    for (const Transform* child : children) {
-        sizes.push_back(SizesOf(*child, axis));
+    std::vector<ChildSizes>& sizes = _sizes;
+    sizes.clear();
+    for (size_t i = 0; i < children.size(); ++i) {
+        sizes.push_back(SizesOf(*children[i], LayoutElementAt(i), axis));
         totalMin += sizes.back().Min;
         totalPreferred += sizes.back().Preferred;
         totalFlexible += sizes.back().Flexible;
@@ -87,8 +88,9 @@ void LinearLayoutGroup::LayOutAcross(const std::vector<Transform*>& children) co
     const int axis = 1 - _mainAxis;
     const float size = RectSize(axis);
     const float inner = size - PaddingOnAxis(axis);
-    for (Transform* child : children) {
-        const ChildSizes s = SizesOf(*child, axis);
+    for (size_t i = 0; i < children.size(); ++i) {
+        Transform* child = children[i];
+        const ChildSizes s = SizesOf(*child, LayoutElementAt(i), axis);
         const float extent = MathUtil::Clamp(inner, s.Min, s.Flexible > 0.0f ? size : s.Preferred);
         const float start = StartOffset(axis, extent);
         if (Controls(axis)) {

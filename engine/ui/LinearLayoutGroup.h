@@ -39,7 +39,7 @@ private:
         float Flexible;
     };
 
-    ChildSizes SizesOf(const Transform& child, int axis) const;
+    ChildSizes SizesOf(const Transform& child, const LayoutElement* element, int axis) const;
     bool Controls(int axis) const { return axis == 0 ? _childControlWidth : _childControlHeight; }
     void LayOutAlong(const std::vector<Transform*>& children) const;
     void LayOutAcross(const std::vector<Transform*>& children) const;
@@ -50,6 +50,8 @@ private:
     bool _childControlHeight = false;
     bool _childForceExpandWidth = true;
     bool _childForceExpandHeight = true;
+    // The sizes along the axis in a pass, kept so that a pass allocates nothing.
+    mutable std::vector<ChildSizes> _sizes;
 };
 
 } // namespace engine
