@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/WavLayout.h"
 
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -16,32 +16,12 @@ namespace engine {
 
 namespace {
 
-std::uint32_t LittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int width) {
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = (value << 8) | bytes[at + i];
-    return value;
-}
-
-bool HasTag(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view tag) {
-    return std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, 4) == tag;
-}
-
 // Seconds of sound from the RIFF chunks: the data size over the byte rate of the format chunk.
 // A data chunk cut short by the end of the file counts only what is there.
 std::optional<float> WavDuration(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) return std::nullopt;
-    std::uint32_t byteRate = 0;
-    std::optional<std::size_t> dataSize;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::size_t size = LittleEndian(bytes, at + 4, 4);
-        const std::size_t body = at + 8;
-        const std::size_t available = std::min(size, bytes.size() - body);
-        if (HasTag(bytes, at, "fmt ") && available >= 16) byteRate = LittleEndian(bytes, body + 8, 4);
-        if (HasTag(bytes, at, "data") && !dataSize) dataSize = available;
-        at = body + size + (size & 1);
-    }
-    if (byteRate == 0 || !dataSize) return std::nullopt;
-    return static_cast<float>(static_cast<double>(*dataSize) / byteRate);
+    const std::optional<WavLayout> layout = WavLayout::Read(bytes);
+    if (!layout || layout->ByteRate == 0) return std::nullopt;
+    return static_cast<float>(static_cast<double>(layout->DataSize) / layout->ByteRate);
 }
 
 // One read of the whole file: a character at a time costs milliseconds on the music loop.

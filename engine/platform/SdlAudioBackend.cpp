@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/MixerChunk.h"
 
 namespace engine::platform {
 
@@ -154,8 +155,7 @@ SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) {
 
 Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     if (const auto found = _chunks.find(&clip); found != _chunks.end()) return found->second;
-    const auto& bytes = clip.WavBytes();
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    Mix_Chunk* chunk = MixerChunk::FromWav(clip.WavBytes());
     if (!chunk) Log::Write("Sound " + clip.Name() + " cannot be decoded: " + Mix_GetError());
     _chunks.emplace(&clip, chunk);
     return chunk;
