@@ -51,13 +51,16 @@ std::optional<GlyphAtlas::Placement> GlyphAtlas::Reserve(int width, int height) 
             return Placement{static_cast<int>(p), {0, top, width, height}};
         }
     }
-    SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, PageSize, PageSize, 32, SDL_PIXELFORMAT_RGBA32)};
+    constexpr int Pitch = PageSize * 4;
+    std::unique_ptr<void, FreeDeleter> pixels{std::calloc(PageSize, Pitch)};
+    SurfaceHandle surface{pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), PageSize, PageSize, 32, Pitch,
+                                                                      SDL_PIXELFORMAT_RGBA32)
+                                 : nullptr};
     if (!surface) {
         Log::Write(std::string("No memory for a glyph page: ") + SDL_GetError());
         return std::nullopt;
     }
-    SDL_FillRect(surface.get(), nullptr, 0);
-    _pages.push_back({std::move(surface), {{0, paddedHeight, paddedWidth}}, 0});
+    _pages.push_back({std::move(pixels), std::move(surface), {{0, paddedHeight, paddedWidth}}, 0});
     return Placement{PageCount() - 1, {0, 0, width, height}};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,8 +53,13 @@ private:
         int Height = 0;
         int Used = 0; // width taken from the left
     };
+    struct FreeDeleter {
+        void operator()(void* memory) const { std::free(memory); }
+    };
     struct PageState {
-        SurfaceHandle Surface;
+        // Calloc'd, so the rows no glyph has reached yet cost neither clearing nor memory.
+        std::unique_ptr<void, FreeDeleter> Pixels;
+        SurfaceHandle Surface; // over Pixels, so it goes first
         std::vector<Shelf> Shelves;
         uint64_t Version = 0;
     };
