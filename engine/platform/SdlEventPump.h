@@ -41,6 +41,7 @@ public:
     Result Pump();
 
 private:
+    void OpenControllers();
     void Handle(const SDL_Event& event, Result& result);
     void HandleKey(const SDL_KeyboardEvent& key);
     void HandleControllerButton(const SDL_ControllerButtonEvent& button);
@@ -49,6 +50,8 @@ private:
     void Deliver(PointerEvent event);
 
     SdlWindow& _window;
+    bool _pumped = false;
+    bool _controllersTried = false;
     bool _controllersReady = false;
     std::map<SDL_JoystickID, GameControllerHandle> _controllers;
     // The finger that drives the pointer; others are ignored until it lifts.
