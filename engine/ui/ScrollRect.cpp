@@ -34,8 +34,6 @@ float SpringTowards(float current, float target, float& velocity, float smoothTi
 
 constexpr float StillSpeed = 1.0f;   // canvas units per second
 constexpr float CloseEnough = 0.05f; // canvas units from an edge
-// Below this an edge offset is rounding in the rects' arithmetic, not a position to correct.
-constexpr float Rounding = 0.01f;
 
 } // namespace
 
