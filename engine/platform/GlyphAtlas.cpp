@@ -87,10 +87,8 @@ void GlyphAtlas::CopyAlpha(SDL_Surface& glyph, SDL_Rect source, SDL_Surface& pag
         for (int x = 0; x < source.w; ++x) {
             Uint32 pixel = 0;
             SDL_memcpy(&pixel, from + (source.x + x) * 4, 4);
-            Uint8 r = 0, g = 0, b = 0, a = 0;
-            SDL_GetRGBA(pixel, glyph.format, &r, &g, &b, &a);
             to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
-            to[x * 4 + 3] = a;
+            to[x * 4 + 3] = Alpha(*glyph.format, pixel);
         }
     }
     SDL_UnlockSurface(&glyph);

@@ -22,9 +22,7 @@ SDL_Rect InkBounds(SDL_Surface& surface) {
         for (int x = 0; x < surface.w; ++x) {
             Uint32 pixel = 0;
             SDL_memcpy(&pixel, row + x * 4, 4);
-            Uint8 r = 0, g = 0, b = 0, a = 0;
-            SDL_GetRGBA(pixel, surface.format, &r, &g, &b, &a);
-            if (a == 0) continue;
+            if (GlyphAtlas::Alpha(*surface.format, pixel) == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
