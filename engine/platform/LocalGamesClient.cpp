@@ -56,9 +56,15 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 LocalGamesClient::LocalGamesClient(const std::filesystem::path& databaseFile) {
     OpenDatabase(databaseFile.string());
     if (!_db) OpenDatabase(":memory:");
+    // One transaction: on a first start each insert alone would wait for its own sync to disk.
+    sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
     SqliteStatement(_db, "INSERT OR IGNORE INTO players (id, name) VALUES (?, ?)").Bind(1, PlayerId).Bind(2, PlayerName).Run();
     for (const SeedPlayer& seed : SeedPlayers) {
         if (seed.Name) SqliteStatement(_db, "INSERT OR IGNORE INTO players (id, name) VALUES (?, ?)").Bind(1, seed.Id).Bind(2, seed.Name).Run();
+    }
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(_db)) {
+        Log::Write(std::string("Games stand-in: the players could not be stored (") + sqlite3_errmsg(_db) + ")");
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 
