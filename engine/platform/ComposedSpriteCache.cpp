@@ -13,13 +13,13 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 } // namespace
 
 SDL_Texture* ComposedSpriteCache::Find(const std::string& name, SDL_Texture* texture, SDL_Point textureSize,
-                                       const SDL_Rect& bounds, const std::vector<Piece>& pieces) {
+                                       const SDL_Rect& bounds, const std::vector<Piece>& pieces, bool translucent) {
     const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
-        return Matches(entry, name, textureSize, bounds, pieces);
+        return Matches(entry, name, textureSize, bounds, pieces, translucent);
     });
     if (found == _entries.end()) {
         Evict();
-        Entry& entry = _entries.emplace_back(Entry{name, textureSize, {bounds.w, bounds.h}, pieces, nullptr, _frame});
+        Entry& entry = _entries.emplace_back(Entry{name, textureSize, {bounds.w, bounds.h}, translucent, pieces, nullptr, _frame});
         for (Piece& piece : entry.Pieces) piece.Target.x -= bounds.x, piece.Target.y -= bounds.y;
         return nullptr;
     }
@@ -30,8 +30,8 @@ SDL_Texture* ComposedSpriteCache::Find(const std::string& name, SDL_Texture* tex
 }
 
 bool ComposedSpriteCache::Matches(const Entry& entry, const std::string& name, SDL_Point textureSize,
-                                  const SDL_Rect& bounds, const std::vector<Piece>& pieces) const {
-    if (entry.Size.x != bounds.w || entry.Size.y != bounds.h || entry.TextureSize.x != textureSize.x ||
+                                  const SDL_Rect& bounds, const std::vector<Piece>& pieces, bool translucent) const {
+    if (entry.Translucent != translucent || entry.Size.x != bounds.w || entry.Size.y != bounds.h || entry.TextureSize.x != textureSize.x ||
         entry.TextureSize.y != textureSize.y || entry.Pieces.size() != pieces.size() || entry.Name != name)
         return false;
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -28,14 +28,18 @@ public:
     void NextFrame() { ++_frame; }
     // The pieces of the named sprite's texture composed in a texture of the bounds' size, each
     // where its target lies within the bounds; null where they are to be drawn one by one.
+    // Translucent and opaque copies get textures of their own: SDL re-maps a texture's blit,
+    // allocating, each time its alpha modulation turns on or off, which one texture shared by a
+    // translucent and an opaque control would do twice a frame.
     SDL_Texture* Find(const std::string& name, SDL_Texture* texture, SDL_Point textureSize, const SDL_Rect& bounds,
-                      const std::vector<Piece>& pieces);
+                      const std::vector<Piece>& pieces, bool translucent);
 
 private:
     struct Entry {
         std::string Name;
         SDL_Point TextureSize{};
         SDL_Point Size{};
+        bool Translucent = false;
         // Targets relative to the bounds' top-left.
         std::vector<Piece> Pieces;
         TextureHandle Composed;
@@ -43,7 +47,7 @@ private:
     };
 
     bool Matches(const Entry& entry, const std::string& name, SDL_Point textureSize, const SDL_Rect& bounds,
-                 const std::vector<Piece>& pieces) const;
+                 const std::vector<Piece>& pieces, bool translucent) const;
     TextureHandle Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces) const;
     void Evict();
 

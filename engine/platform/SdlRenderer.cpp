@@ -126,19 +126,11 @@ void SdlRenderer::CollectGraphics(const DrawOrder::Node& node, const Projection&
     for (uint32_t i = node.FirstGraphic; i < node.GraphicEnd; ++i) {
         const Graphic* graphic = graphics[i];
         if (!graphic->IsActiveAndEnabled()) continue;
-        const Color tint = SelectableTint(*graphic) * Color{1.0f, 1.0f, 1.0f, alpha};
+        const Color tint = Selectable::TintFor(*graphic, _selectableStack) * Color{1.0f, 1.0f, 1.0f, alpha};
         if (tint.A <= 0.0f) continue;
         const Mesh& mesh = graphic->CurrentMesh();
         _frame.push_back({graphic, &mesh, graphic->MeshStamp(), toWorld, tint, projection, _clip});
     }
-}
-
-Color SdlRenderer::SelectableTint(const Graphic& graphic) const {
-    Color tint = Color::White;
-    for (auto s = _selectableStack.rbegin(); s != _selectableStack.rend(); ++s) {
-        if ((*s)->IsActiveAndEnabled() && (*s)->TargetGraphic() == &graphic) tint = tint * (*s)->TintMultiplier();
-    }
-    return tint;
 }
 
 void SdlRenderer::Issue(float targetHeight) {
@@ -245,7 +237,7 @@ SDL_Texture* SdlRenderer::Composed(const std::string& name, const TextureCache::
     const SDL_Color first = _pieceTints.front();
     const auto sameTint = [first](SDL_Color c) { return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a; };
     if (!std::all_of(_pieceTints.begin(), _pieceTints.end(), sameTint)) return nullptr;
-    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces);
+    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces, first.a != 255);
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque) {

@@ -70,8 +70,6 @@ private:
     // The frame's list, from a node and its subtree; the index past the subtree.
     uint32_t CollectNode(uint32_t index, const Projection& inherited);
     void CollectGraphics(const DrawOrder::Node& node, const Projection& projection);
-    // The tints of the selectables on the graphic's object and above that drive it.
-    Color SelectableTint(const Graphic& graphic) const;
     // Draws the list kept as the last frame, leaving out what the cover guess hides.
     void Issue(float targetHeight);
     void IssueList(float targetHeight);

@@ -19,12 +19,10 @@ Color Selectable::TintMultiplier() const {
     return IsPressed() ? _pressedColor : _normalColor;
 }
 
-Color Selectable::TintFor(const Graphic& graphic) {
+Color Selectable::TintFor(const Graphic& graphic, std::span<const Selectable* const> enclosing) {
     Color tint = Color::White;
-    for (const SceneObject* o = &graphic.GetSceneObject(); o; o = o->Parent()) {
-        for (const Selectable* s : o->GetComponents<Selectable>()) {
-            if (s->IsActiveAndEnabled() && s->TargetGraphic() == &graphic) tint = tint * s->TintMultiplier();
-        }
+    for (auto s = enclosing.rbegin(); s != enclosing.rend(); ++s) {
+        if ((*s)->IsActiveAndEnabled() && (*s)->TargetGraphic() == &graphic) tint = tint * (*s)->TintMultiplier();
     }
     return tint;
 }

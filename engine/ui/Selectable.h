@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -35,9 +37,9 @@ public:
     // Held down with the pointer still over it.
     bool IsPressed() const { return _pressed && _hovered; }
     Color TintMultiplier() const;
-    // The product of the tints of the live selectables on the graphic's object and its ancestors
-    // that target it; white when none does.
-    static Color TintFor(const Graphic& graphic);
+    // The product of the tints of the live selectables among `enclosing` (those on the graphic's
+    // object and its ancestors, outermost first) that target it; white when none does.
+    static Color TintFor(const Graphic& graphic, std::span<const Selectable* const> enclosing);
 
     bool Handles(PointerEventKind kind) const override;
     void OnPointerDown(const PointerEventData& data) override;

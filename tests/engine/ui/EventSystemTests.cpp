@@ -95,17 +95,19 @@ TEST(EventSystemTest, ClickNeedsDownAndUpOnTheSameButtonAndBubblesFromChildren) 
 
 TEST(EventSystemTest, PressTintFollowsThePointerAndDisabledTintTheGroup) {
     ButtonScene scene;
-    EXPECT_EQ(Selectable::TintFor(*scene.Graphic), scene.Target->NormalColor());
+    const Selectable* const enclosing[] = {scene.Target};
+    const auto tint = [&] { return Selectable::TintFor(*scene.Graphic, enclosing); };
+    EXPECT_EQ(tint(), scene.Target->NormalColor());
     scene.Pointer(PointerPhase::Down, Centre);
-    EXPECT_EQ(Selectable::TintFor(*scene.Graphic), scene.Target->PressedColor());
+    EXPECT_EQ(tint(), scene.Target->PressedColor());
     scene.Pointer(PointerPhase::Move, Centre + Vector2{0, 300});
-    EXPECT_EQ(Selectable::TintFor(*scene.Graphic), scene.Target->NormalColor());
+    EXPECT_EQ(tint(), scene.Target->NormalColor());
     scene.Pointer(PointerPhase::Move, Centre);
-    EXPECT_EQ(Selectable::TintFor(*scene.Graphic), scene.Target->PressedColor());
+    EXPECT_EQ(tint(), scene.Target->PressedColor());
     scene.Pointer(PointerPhase::Up, Centre);
-    EXPECT_EQ(Selectable::TintFor(*scene.Graphic), scene.Target->NormalColor());
+    EXPECT_EQ(tint(), scene.Target->NormalColor());
     scene.Root->AddComponent<CanvasGroup>()->SetInteractable(false);
-    EXPECT_EQ(Selectable::TintFor(*scene.Graphic), scene.Target->DisabledColor());
+    EXPECT_EQ(tint(), scene.Target->DisabledColor());
     // The game's colour is left alone.
     EXPECT_EQ(scene.Graphic->GetColor(), Color::White);
 }
