@@ -69,7 +69,7 @@ void Text::Parse() {
 }
 
 TextLayout Text::Arranged(const TextSettings& settings, float sizeScale) const {
-    TextLayout layout(_codePoints, _styles, settings, FontProvider::Current(), sizeScale);
+    TextLayout layout(_codePoints, _styles, settings, FontProvider::Current(), sizeScale, std::move(_layoutBuffers));
     layout.Arrange(GetTransform().GetRect());
     return layout;
 }
@@ -77,7 +77,10 @@ TextLayout Text::Arranged(const TextSettings& settings, float sizeScale) const {
 bool Text::FitsAt(int size) const {
     TextSettings probe = _settings;
     probe.VerticalOverflow = VerticalWrapMode::Overflow;
-    return Arranged(probe, static_cast<float>(size) / static_cast<float>(_settings.FontSize)).FitsIn(GetTransform().GetRect());
+    TextLayout layout = Arranged(probe, static_cast<float>(size) / static_cast<float>(_settings.FontSize));
+    const bool fits = layout.FitsIn(GetTransform().GetRect());
+    Keep(std::move(layout));
+    return fits;
 }
 
 int Text::FittedFontSize() const {
@@ -100,18 +103,24 @@ float Text::PreferredWidth() const {
     TextSettings unwrapped = _settings;
     unwrapped.HorizontalOverflow = HorizontalWrapMode::Overflow;
     unwrapped.VerticalOverflow = VerticalWrapMode::Overflow;
-    return Arranged(unwrapped, 1.0f).Width();
+    TextLayout layout = Arranged(unwrapped, 1.0f);
+    const float width = layout.Width();
+    Keep(std::move(layout));
+    return width;
 }
 
 float Text::PreferredHeight() const {
     TextSettings untruncated = _settings;
     untruncated.VerticalOverflow = VerticalWrapMode::Overflow;
-    return Arranged(untruncated, 1.0f).Height();
+    TextLayout layout = Arranged(untruncated, 1.0f);
+    const float height = layout.Height();
+    Keep(std::move(layout));
+    return height;
 }
 
 void Text::PopulateMesh(Mesh& mesh) const {
     FontProvider& fonts = FontProvider::Current();
-    const TextLayout layout = Arranged(_settings, static_cast<float>(FittedFontSize()) / static_cast<float>(_settings.FontSize));
+    TextLayout layout = Arranged(_settings, static_cast<float>(FittedFontSize()) / static_cast<float>(_settings.FontSize));
     const Color color = GetColor();
     std::vector<std::string> pageNames;
     mesh.Vertices.reserve(mesh.Vertices.size() + 4 * _codePoints.size());
@@ -133,6 +142,7 @@ void Text::PopulateMesh(Mesh& mesh) const {
             AddCollapsed(mesh, placed.Pen, tint);
         }
     }
+    Keep(std::move(layout));
 }
 
 } // namespace engine

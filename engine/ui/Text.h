@@ -5,11 +5,11 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichTextParser.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextSettings.h"
 
 namespace engine {
 
-class TextLayout;
 
 // A label laid out by the engine itself in its object's rect, with fonts from the current
 // FontProvider. Its mesh has four vertices per character of the string it is given, where a
@@ -73,7 +73,9 @@ protected:
 
 private:
     void Parse();
+    // Laid out in the kept buffers; hand them back with Keep.
     TextLayout Arranged(const TextSettings& settings, float sizeScale) const;
+    void Keep(TextLayout&& spent) const { _layoutBuffers = std::move(spent).Release(); }
     bool FitsAt(int size) const;
 
     std::string _text;
@@ -83,6 +85,8 @@ private:
     bool _bestFit = false;
     int _minSize = 10;
     int _maxSize = 40;
+    // Best fit lays the text out once per size it tries: the same buffers each time.
+    mutable TextLayout::Buffers _layoutBuffers;
 };
 
 } // namespace engine

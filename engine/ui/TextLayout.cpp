@@ -51,10 +51,16 @@ float BlockTop(Alignment anchor, Rect rect, float height) {
 
 TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
                        FontProvider& fonts, float sizeScale)
-    : _text(text), _styles(styles), _settings(settings) {
+    : TextLayout(text, styles, settings, fonts, sizeScale, Buffers{}) {}
+
+TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
+                       FontProvider& fonts, float sizeScale, Buffers&& kept)
+    : _text(text), _styles(styles), _settings(settings), _chars(std::move(kept.Chars)), _lines(std::move(kept.Lines)) {
     assert(styles.size() == text.size());
     const int baseSize = ScaledSize(settings.FontSize, sizeScale);
     _baseMetrics = fonts.Metrics(settings.Font, settings.Style, baseSize);
+    _chars.clear();
+    _lines.clear();
     _chars.resize(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const StyledChar& styled = styles[i];
@@ -75,6 +81,8 @@ TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& 
         placed.Metrics = fonts.Metrics(*placed.Family, placed.Style, placed.Size);
     }
 }
+
+TextLayout::Buffers TextLayout::Release() && { return {std::move(_chars), std::move(_lines)}; }
 
 void TextLayout::BreakLines(float maxWidth) {
     _lines.clear();

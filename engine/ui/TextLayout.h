@@ -29,9 +29,16 @@ struct PlacedChar {
 // baseline, set by the tallest of them. The settings, the styles and the provider must outlive it.
 class TextLayout {
 public:
-    // sizeScale multiplies the text's size and its size tags alike, for best fit.
+    struct Buffers;
+
+    // sizeScale multiplies the text's size and its size tags alike, for best fit. The buffers of a
+    // spent layout, when given, are filled again instead of new ones being allocated.
     TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
                FontProvider& fonts, float sizeScale = 1.0f);
+    TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
+               FontProvider& fonts, float sizeScale, Buffers&& kept);
+    // The buffers, for the next layout of the same text; this layout is spent.
+    Buffers Release() &&;
 
     void Arrange(Rect rect);
 
@@ -52,6 +59,14 @@ private:
         FontMetrics Metrics;
     };
 
+public:
+    // What a layout allocates, kept between layouts; best fit lays a text out many times.
+    struct Buffers {
+        std::vector<PlacedChar> Chars;
+        std::vector<Line> Lines;
+    };
+
+private:
     bool Contributes(size_t index) const { return _styles[index].Kind != StyledChar::Role::Markup; }
     void BreakLines(float maxWidth);
     void Measure(Line& line) const;

@@ -255,6 +255,25 @@ TEST(TextTest, BestFitShrinksLongTextUntilItFits) {
     }
 }
 
+// One label's layouts share their buffers: text after text, each places its characters as it
+// would on a label of its own.
+TEST(TextTest, ATextLaidOutAgainPlacesAsAFreshOne) {
+    const char* const texts[] = {"a longer translated label goes here", "short", "abcdefghijklmn", "x"};
+    TextScene reused;
+    reused.Label->SetBestFit(true);
+    for (const char* input : texts) {
+        reused.Label->SetText(input);
+        TextScene fresh;
+        fresh.Label->SetBestFit(true);
+        fresh.Label->SetText(input);
+        const Mesh again = reused.Populate(), once = fresh.Populate();
+        ASSERT_EQ(again.Vertices.size(), once.Vertices.size()) << input;
+        for (size_t i = 0; i < once.Vertices.size(); ++i) {
+            EXPECT_EQ(again.Vertices[i].Position, once.Vertices[i].Position) << input << " vertex " << i;
+        }
+    }
+}
+
 TEST(TextTest, PreferredSizeIsTheWidestLineAndAllLines) {
     TextScene scene;
     scene.Label->SetText("ab\n<b>abcd</b>");
