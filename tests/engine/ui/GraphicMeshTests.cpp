@@ -52,7 +52,7 @@ TEST(GraphicMeshTest, AMeshIsPopulatedAgainOnlyWhenSomethingItIsMadeOfChanged) {
         {"the text's colour", [](LabelAndIcon& s) { s.Label->SetColor(Color::Black); }, true, false},
         {"the sprite", [](LabelAndIcon& s) { s.Icon->SetSprite("star"); }, false, true},
         {"the fill", [](LabelAndIcon& s) { s.Icon->SetType(Image::Type::Filled); }, false, true},
-        {"a sprite's size learnt", [](LabelAndIcon& s) { Sprites::SetSize("star", 10, 20); }, true, true},
+        {"a sprite's size learnt", [](LabelAndIcon&) { Sprites::SetSize("star", 10, 20); }, true, true},
         {"the box", [](LabelAndIcon& s) { s.Panel->GetTransform().SetSizeDelta({500, 200}); }, true, true},
         {"the fonts", [](LabelAndIcon&) { FontProvider::SetCurrent(nullptr); }, true, true},
     };
