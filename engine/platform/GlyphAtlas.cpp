@@ -1,5 +1,6 @@
 #include "engine/platform/GlyphAtlas.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -27,6 +28,18 @@ SDL_Surface* GlyphAtlas::Page(int index) const {
 
 uint64_t GlyphAtlas::PageVersion(int index) const {
     return index >= 0 && index < PageCount() ? _pages[static_cast<size_t>(index)].Version : 0;
+}
+
+SDL_Rect GlyphAtlas::RowsChangedSince(int index, uint64_t version) const {
+    if (index < 0 || index >= PageCount()) return {};
+    int top = PageSize, bottom = 0;
+    for (const Shelf& shelf : _pages[static_cast<size_t>(index)].Shelves) {
+        if (shelf.Version <= version) continue;
+        top = std::min(top, shelf.Y);
+        bottom = std::max(bottom, shelf.Y + shelf.Height);
+    }
+    if (bottom <= top) return {};
+    return {0, top, PageSize, std::min(bottom, PageSize) - top};
 }
 
 Rect GlyphAtlas::UvRect(SDL_Rect pixels) {
@@ -75,6 +88,8 @@ std::optional<GlyphAtlas::Placement> GlyphAtlas::Add(SDL_Surface& glyph, SDL_Rec
     PageState& page = _pages[static_cast<size_t>(placement->Page)];
     CopyAlpha(glyph, source, *page.Surface, {placement->Pixels.x, placement->Pixels.y});
     page.Version = ++_lastVersion;
+    for (Shelf& shelf : page.Shelves)
+        if (shelf.Y == placement->Pixels.y) shelf.Version = page.Version;
     return placement;
 }
 

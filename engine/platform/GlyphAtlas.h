@@ -15,7 +15,7 @@ namespace engine::platform {
 
 // The rendered glyphs of every font, packed in shelves on pages of RGBA pixels: white with the
 // glyph's coverage as alpha, so a vertex tint colours them. Meshes name page i "glyphs/<i>"; the
-// renderer uploads a page again whenever its version has changed.
+// renderer uploads again the rows of a page that changed since the version it holds.
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;
@@ -49,6 +49,9 @@ public:
     SDL_Surface* Page(int index) const;
     // Changes with every glyph added to the page; never repeats, not even after Clear.
     uint64_t PageVersion(int index) const;
+    // The full-width band of rows holding every glyph added to the page after the given version;
+    // empty when none was. Rows below every shelf are never drawn from, so they need no upload.
+    SDL_Rect RowsChangedSince(int index, uint64_t version) const;
 
     // Drops every page. Only while no font provider is alive: providers keep the places of the
     // glyphs they added.
@@ -61,6 +64,7 @@ private:
         int Y = 0;
         int Height = 0;
         int Used = 0; // width taken from the left
+        uint64_t Version = 0; // of the page when a glyph last went on this shelf
     };
     struct FreeDeleter {
         void operator()(void* memory) const { std::free(memory); }

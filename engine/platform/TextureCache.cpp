@@ -129,7 +129,12 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
         cached.Version = 0;
     }
     if (const uint64_t version = atlas.PageVersion(index); version != cached.Version) {
-        SDL_UpdateTexture(cached.Texture.get(), nullptr, pixels->pixels, pixels->pitch);
+        // Only the rows glyphs went to since the last upload: a whole page is 4 MB.
+        const SDL_Rect rows = atlas.RowsChangedSince(index, cached.Version);
+        if (rows.h > 0) {
+            const auto* first = static_cast<const Uint8*>(pixels->pixels) + rows.y * pixels->pitch;
+            SDL_UpdateTexture(cached.Texture.get(), &rows, first, pixels->pitch);
+        }
         cached.Version = version;
     }
     return cached.Texture.get();

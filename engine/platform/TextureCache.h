@@ -18,11 +18,11 @@
 namespace engine::platform {
 
 // The renderer's textures by the names meshes use: "" is plain colour, "glyphs/<i>" page i of the
-// glyph atlas (uploaded again when the page has changed), any other name a sprite ("cell", or
-// "sprite/cell") from Sprites/<name>.svg or .png of the resources. An SVG is drawn when it is
-// first drawn, at the size it is drawn at, and kept on disk for the next start; a screen not
-// shown yet costs nothing. Every texture keeps straight alpha, blends normally and is filtered
-// linearly.
+// glyph atlas (its changed rows uploaded again when the page has changed), any other name a
+// sprite ("cell", or "sprite/cell") from Sprites/<name>.svg or .png of the resources. An SVG is
+// drawn when it is first drawn, at the size it is drawn at, and kept on disk for the next start;
+// a screen not shown yet costs nothing. Every texture keeps straight alpha, blends normally and is
+// filtered linearly.
 class TextureCache {
 public:
     using SpriteTexture = platform::SpriteTexture;

@@ -73,3 +73,26 @@ TEST_F(AtlasTest, FullPageOpensAnotherAndAnOversizedGlyphIsRefused) {
     EXPECT_EQ(Atlas.PageCount(), 2);
     EXPECT_FALSE(Add(GlyphAtlas::PageSize + 1, 10));
 }
+
+TEST_F(AtlasTest, RowsChangedSinceAVersionCoverExactlyTheShelvesGlyphsWentToAfterIt) {
+    const int first = Add(10, 10)->Pixels.y;
+    const uint64_t afterFirst = Atlas.PageVersion(0);
+    const SDL_Rect second = Add(40, 40)->Pixels; // too tall for the first shelf: a new one below
+    constexpr int Padding = 2;                    // the rows each shelf keeps clear under its glyphs
+    const uint64_t afterSecond = Atlas.PageVersion(0);
+    Add(10, 10); // back on the first shelf
+    struct Case {
+        uint64_t Since;
+        SDL_Rect Expected;
+    };
+    const Case cases[] = {
+        {0, {0, first, GlyphAtlas::PageSize, second.y + second.h + Padding - first}},
+        {afterFirst, {0, first, GlyphAtlas::PageSize, second.y + second.h + Padding - first}},
+        {afterSecond, {0, first, GlyphAtlas::PageSize, second.y - first}},
+        {Atlas.PageVersion(0), {}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect rows = Atlas.RowsChangedSince(0, c.Since);
+        EXPECT_TRUE(SDL_RectEquals(&rows, &c.Expected) || (SDL_RectEmpty(&rows) && SDL_RectEmpty(&c.Expected))) << c.Since;
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlHandles.h"
@@ -278,4 +279,25 @@ TEST_F(TextureCacheTest, ASecondSizeInTheFrameASpriteFirstShowsSharesItsTextureU
         EXPECT_EQ(cache->FindSprite("disc", 24, 14).Width, 24);
         EXPECT_EQ(cache->FindSprite("disc", 18, 10).Width, picture ? 18 : 24);
     }
+}
+
+TEST_F(TextureCacheTest, AGlyphPageUploadedRowsAtATimeShowsWhatAWholeUploadWould) {
+    platform::GlyphAtlas& atlas = platform::GlyphAtlas::Instance();
+    atlas.Clear();
+    const auto add = [&atlas](int width, int height, Uint8 alpha) {
+        platform::SurfaceHandle glyph{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+        SDL_FillRect(glyph.get(), nullptr, SDL_MapRGBA(glyph->format, 255, 255, 255, alpha));
+        atlas.Add(*glyph, {0, 0, width, height});
+    };
+    const auto cache = Start();
+    add(10, 10, 200);
+    ASSERT_NE(cache->Find("glyphs/0"), nullptr);
+    add(30, 30, 120); // a shelf of its own
+    cache->Find("glyphs/0");
+    add(12, 9, 60); // back on the first shelf
+    SDL_Texture* page = cache->Find("glyphs/0");
+    const platform::TextureHandle whole{SDL_CreateTextureFromSurface(_target->Renderer(), atlas.Page(0))};
+    SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(Drawn(page), Drawn(whole.get()));
+    atlas.Clear();
 }
