@@ -64,12 +64,11 @@ bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     _clip.reset();
     const auto& nodes = _order.Nodes();
     for (uint32_t i = 0; i < nodes.size();) i = CollectNode(i, Projection{});
-    const bool unchanged = width == _drawnWidth && height == _drawnHeight && _frame == _drawn;
+    const bool unchanged = width == _drawnSize.x && height == _drawnSize.y && _frame == _drawn;
     if (redraw == Redraw::IfChanged && unchanged && _unchangedDraws >= SettlingDraws) return false;
     _unchangedDraws = unchanged ? _unchangedDraws + 1 : 0;
     _drawn.swap(_frame);
-    _drawnWidth = width;
-    _drawnHeight = height;
+    _drawnSize = {width, height};
     Issue(static_cast<float>(height));
     return true;
 }
@@ -151,7 +150,6 @@ void SdlRenderer::IssueList(float targetHeight) {
     SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_GetRendererOutputSize(_renderer, &_targetSize.x, &_targetSize.y);
     SetClip(std::nullopt);
     for (const DrawnGraphic& drawn : _drawn) {
         if (_cover.NextIsHidden()) continue;
@@ -249,7 +247,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_R
 }
 
 void SdlRenderer::NoteCover(const SDL_Rect& target) {
-    if (!_clip && target.x <= 0 && target.y <= 0 && target.x + target.w >= _targetSize.x && target.y + target.h >= _targetSize.y)
+    if (!_clip && target.x <= 0 && target.y <= 0 && target.x + target.w >= _drawnSize.x && target.y + target.h >= _drawnSize.y)
         _cover.CurrentCovers();
 }
 

@@ -46,7 +46,7 @@ public:
     // The target no longer shows the last frame (the window was exposed, the device reset).
     void Invalidate() {
         _unchangedDraws = 0;
-        _drawnWidth = -1;
+        _drawnSize = {-1, -1};
     }
 
     SDL_Renderer* Handle() const { return _renderer; }
@@ -98,8 +98,8 @@ private:
     // This frame's list and the one last drawn; both keep their buffers between frames.
     std::vector<DrawnGraphic> _frame;
     std::vector<DrawnGraphic> _drawn;
-    int _drawnWidth = -1;
-    int _drawnHeight = -1;
+    // The target's size in pixels for the frame last drawn.
+    SDL_Point _drawnSize{-1, -1};
     int _unchangedDraws = 0;
     // The canvas groups and selectables from the root down to the node being collected.
     std::vector<const CanvasGroup*> _groupStack;
@@ -112,7 +112,6 @@ private:
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;
     CoverGuess _cover;
-    SDL_Point _targetSize{};
     // The rect masks' intersection in target pixels, while collecting or drawing beneath one.
     std::optional<SDL_Rect> _clip;
 };
