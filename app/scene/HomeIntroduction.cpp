@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/HomeUiManager.h"
-#include "screens/PanelMotion.h"
 #include "screens/StarEasterEggCollection.h"
 #include "screens/StartButtonsController.h"
 
@@ -158,10 +157,7 @@ void BuildHomeIntroduction(engine::SceneObject* panel, engine::SceneObject* logo
                            UITemplate::StartButtonsController& startButtons) {
     static const auto usual = MakeHomePanelController(true);
     static const auto reduced = MakeHomePanelController(false);
-    panel->GetComponent<engine::Animator>()->SetController(usual);
-    auto* motion = panel->GetComponent<UITemplate::PanelMotion>();
-    motion->_usual = usual;
-    motion->_reduced = reduced;
+    UiKit::SetPanelControllers(panel, usual, reduced);
     for (engine::SceneObject* button : {startButtons._continueButton, startButtons._newGameButton}) {
         button->AddComponent<engine::CanvasGroup>();
         auto* reveal = button->AddComponent<engine::Animator>();

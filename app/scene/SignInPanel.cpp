@@ -5,11 +5,9 @@
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
 #include "app/scene/UiKit.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "localisation/MultiLanguageText.h"
 #include "screens/ChangeStateButton.h"
-#include "screens/PanelMotion.h"
 #include "screens/UiManager.h"
 #include "services/GooglePlayMessage.h"
 
@@ -27,10 +25,7 @@ void AnimatePartsOnly(engine::SceneObject* panel) {
     static const auto usual = PromptPanelController(true);
     static const auto reduced = PromptPanelController(false);
     for (const std::string& part : AnimatedParts) panel->Find(part)->AddComponent<engine::CanvasGroup>();
-    panel->GetComponent<engine::Animator>()->SetController(usual);
-    auto* motion = panel->GetComponent<UITemplate::PanelMotion>();
-    motion->_usual = usual;
-    motion->_reduced = reduced;
+    UiKit::SetPanelControllers(panel, usual, reduced);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scene/Palette.h"
@@ -178,6 +179,14 @@ engine::Image* AddScreenBackground(engine::SceneObject* parent, const std::strin
     return AddImage(AddCover(parent, name, 0.0f, BackgroundAspect), "background", engine::Color::White);
 }
 
+void SetPanelControllers(engine::SceneObject* panel, std::shared_ptr<const engine::AnimatorController> usual,
+                         std::shared_ptr<const engine::AnimatorController> reduced) {
+    panel->GetComponent<engine::Animator>()->SetController(usual);
+    auto* motion = panel->GetComponent<UITemplate::PanelMotion>();
+    motion->_usual = std::move(usual);
+    motion->_reduced = std::move(reduced);
+}
+
 engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& name, Backdrop backdrop) {
     engine::SceneObject* panel = Fill(parent, name);
     // A raycast target: taps on it end here instead of reaching a panel kept on beneath.
@@ -188,10 +197,8 @@ engine::SceneObject* AddPanel(engine::SceneObject* parent, const std::string& na
     }
     panel->AddComponent<engine::CanvasGroup>();
     auto* animator = panel->AddComponent<engine::Animator>();
-    animator->SetController(PanelController());
-    auto* motion = panel->AddComponent<UITemplate::PanelMotion>();
-    motion->_usual = PanelController();
-    motion->_reduced = CrossFadePanelController();
+    panel->AddComponent<UITemplate::PanelMotion>();
+    SetPanelControllers(panel, PanelController(), CrossFadePanelController());
     // Screens animate also while the game is paused.
     animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     panel->SetActive(false);

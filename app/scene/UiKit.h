@@ -68,6 +68,9 @@ PanelClips MakePanelClips(float firstShowSeconds = 0.6f, bool scaling = true,
                           const std::vector<std::string>& targets = {""});
 // Starts idle; each trigger plays its clip from any state.
 std::shared_ptr<const engine::AnimatorController> MakePanelController(const PanelClips& clips);
+// Gives a panel from AddPanel its own show and hide clips, with their reduced-motion twins.
+void SetPanelControllers(engine::SceneObject* panel, std::shared_ptr<const engine::AnimatorController> usual,
+                         std::shared_ptr<const engine::AnimatorController> reduced);
 
 // A screen: fills the canvas over its backdrop (its first child), fades and scales in on "show"
 // and out on "hide" (and plays a longer entrance on "firstShow"), starting switched off.
