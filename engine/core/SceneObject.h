@@ -55,6 +55,8 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args);
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;
+    // GetComponents without the list: for passes that run every frame and must not allocate.
+    template <class T, class Visit> void ForEachComponent(Visit visit) const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -104,10 +106,15 @@ T* SceneObject::GetComponent() const {
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& c : _components) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) found.push_back(typed);
-    }
+    ForEachComponent<T>([&found](T* typed) { found.push_back(typed); });
     return found;
+}
+
+template <class T, class Visit>
+void SceneObject::ForEachComponent(Visit visit) const {
+    for (const auto& c : _components) {
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyed()) visit(typed);
+    }
 }
 
 template <class T>

@@ -8,11 +8,9 @@ namespace {
 template <class Visit>
 void ForEachGroupUpwards(const SceneObject& object, Visit visit) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        // In place rather than collected: drawing asks for every tinted button each frame.
-        for (const auto& component : o->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            if (group && !group->IsDestroyed() && group->Enabled()) visit(*group);
-        }
+        o->ForEachComponent<const CanvasGroup>([&visit](const CanvasGroup* group) {
+            if (group->Enabled()) visit(*group);
+        });
     }
 }
 } // namespace

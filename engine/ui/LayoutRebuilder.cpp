@@ -9,15 +9,12 @@ namespace engine {
 
 void LayoutRebuilder::ForceRebuild(SceneObject& root) {
     if (!root.ActiveInHierarchy()) return;
-    // Walked in place rather than collected: the pass runs every frame and should not allocate.
-    for (const auto& component : root.Components()) {
-        auto* fitter = dynamic_cast<ContentSizeFitter*>(component.get());
-        if (fitter && !fitter->IsDestroyed() && fitter->IsActiveAndEnabled()) fitter->Fit();
-    }
-    for (const auto& component : root.Components()) {
-        auto* group = dynamic_cast<LayoutGroup*>(component.get());
-        if (group && !group->IsDestroyed() && group->IsActiveAndEnabled()) group->ApplyLayout();
-    }
+    root.ForEachComponent<ContentSizeFitter>([](ContentSizeFitter* fitter) {
+        if (fitter->IsActiveAndEnabled()) fitter->Fit();
+    });
+    root.ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
+        if (group->IsActiveAndEnabled()) group->ApplyLayout();
+    });
     for (SceneObject* child : root.Children()) ForceRebuild(*child);
 }
 
