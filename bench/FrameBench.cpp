@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameSession.h"
+#include "bench/GameAtScreen.h"
 #include "bench/HeapCounter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
@@ -30,6 +31,35 @@ void BM_SceneFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SceneFrame);
+
+// One still frame of a 7 x 7 recall in the driver, set up as the driver sets itself up: the
+// offscreen target installed, which draws nothing until a frame is captured.
+void BM_DriverRecallFrame(benchmark::State& state) {
+    Options options = BenchOptions();
+    options.DataDir = (std::filesystem::temp_directory_path() / "torsigrid-bench-driver-recall").string();
+    auto backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
+    if (!backend) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    GameAtScreen game(GameAtScreen::Screen::Recall7, options, std::move(backend));
+    for (int warm = 0; warm < 10; ++warm) game.Session().Step(Driver::DefaultFrameTime);
+    state.SetLabel(game.Shows());
+    const std::uint64_t before = HeapAllocations();
+    int allocatingFrames = 0;
+    for (auto _ : state) {
+        const std::uint64_t frameBefore = HeapAllocations();
+        game.Session().Step(Driver::DefaultFrameTime);
+        if (HeapAllocations() != frameBefore) ++allocatingFrames;
+    }
+    state.counters["allocsPerFrame"] =
+        benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
+    // Frames that allocated at all: those in which the clock's text changed.
+    state.counters["allocatingFrames"] = allocatingFrames;
+}
+// Two seconds of the recall's clock, well within its time limit; once per process, as the game's
+// hubs are process-wide.
+BENCHMARK(BM_DriverRecallFrame)->Iterations(120);
 
 // Stamping, serialising and storing the player record, as every new grid does.
 void BM_Save(benchmark::State& state) {

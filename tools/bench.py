@@ -70,9 +70,12 @@ class Bench:
     def median(self, measure):
         return statistics.median(measure() for _ in range(self.runs))
 
-    def micro_counter(self, name, counter):
+    def micro_counters(self, name):
         out, _, _ = run([self.micro, f"--benchmark_filter=^{name}$", "--benchmark_format=json"])
-        return json.loads(out)["benchmarks"][0][counter]
+        return json.loads(out)["benchmarks"][0]
+
+    def micro_counter(self, name, counter):
+        return self.micro_counters(name)[counter]
 
     def bare_frame(self, size):
         return self.median(lambda: json_lines(run([self.bare, "--window", size, "--exit-after-frames", "120"])[0])
@@ -138,27 +141,32 @@ class Bench:
         row("heap allocations in a still frame, drawn home",
             self.micro_counter("BM_WindowFrame/recall7:0/w:540/h:960/skipping:0/iterations:120", "allocsPerFrame"), bare_allocs,
             "")
-        row("heap allocations in a frame, drawn 7 x 7 recall",
-            self.micro_counter("BM_WindowFrame/recall7:1/w:540/h:960/skipping:0/iterations:120", "allocsPerFrame"), bare_allocs,
-            "")
+        driver_recall = self.micro_counters("BM_DriverRecallFrame/iterations:120")
+        row("heap allocations in a frame, driver 7 x 7 recall", driver_recall["allocsPerFrame"], bare_allocs, "")
+        drawn_recall = self.micro_counters("BM_WindowFrame/recall7:1/w:540/h:960/skipping:0/iterations:120")
+        row("heap allocations in a frame, drawn 7 x 7 recall", drawn_recall["allocsPerFrame"], bare_allocs, "")
+        # Of the 120 recall frames, those that allocated at all; the others were still.
+        allocating = (int(driver_recall["allocatingFrames"]), int(drawn_recall["allocatingFrames"]))
         save_us = self.micro_counter("BM_Save", "real_time")
         step_us = self.micro_counter("BM_SceneFrame", "real_time") / 1000.0
+        print(f"{'recall frames that allocated, driver / drawn':<48} {allocating[0]:>5} / {allocating[1]} of 120")
         print(f"{'save (serialise and store)':<48} {save_us:10.2f} us")
         print(f"{'driver step at home':<48} {step_us:10.2f} us")
-        return rows, save_us, step_us
+        return rows, allocating, save_us, step_us
 
     def close(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
-def write_results(path, command, rows, save_us, step_us):
+def write_results(path, command, rows, allocating, save_us, step_us):
     lines = ["# Benchmark results", "",
              f"`{command}` on {time.strftime('%Y-%m-%d')}, Release build, software renderer, dummy video and",
              "audio drivers; each figure is the median of several runs in fresh processes.", "",
              "| measure | the game | bare SDL2 | ratio |", "|---|---|---|---|"]
     for name, game, bare, ratio, unit in rows:
         lines.append(f"| {name} | {game:.2f} {unit} | {bare:.2f} {unit} | {ratio} |".replace("  |", " |"))
-    lines += ["", f"A save (serialise and store): {save_us:.1f} us. The driver's step at home: {step_us:.2f} us.", ""]
+    lines += ["", f"Recall frames that allocated at all, of 120: {allocating[0]} in the driver, {allocating[1]} drawn.",
+              f"A save (serialise and store): {save_us:.1f} us. The driver's step at home: {step_us:.2f} us.", ""]
     with open(path, "w") as out:
         out.write("\n".join(lines))
 
@@ -171,12 +179,12 @@ def main():
     args = parser.parse_args()
     bench = Bench(args.build, args.runs)
     try:
-        rows, save_us, step_us = bench.figures()
+        rows, allocating, save_us, step_us = bench.figures()
     finally:
         bench.close()
     if args.write:
         command = "tools/bench.sh " + " ".join(sys.argv[sys.argv.index(args.build) + 1:])
-        write_results(args.write, command.strip(), rows, save_us, step_us)
+        write_results(args.write, command.strip(), rows, allocating, save_us, step_us)
 
 
 if __name__ == "__main__":

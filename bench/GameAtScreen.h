@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/GameSession.h"
+#include "engine/platform/Backend.h"
+
+// The game driven into a screen the way a player gets there, in a fresh data folder, as a
+// returning player: the first-run popups would stand in front of the way in.
+class GameAtScreen {
+public:
+    enum class Screen { Home, Recall7 };
+
+    // The backend is the window or the driver's offscreen target; the data folder is emptied.
+    GameAtScreen(Screen screen, Options options, std::unique_ptr<engine::platform::Backend> backend);
+    GameAtScreen(const GameAtScreen&) = delete;
+    GameAtScreen& operator=(const GameAtScreen&) = delete;
+
+    GameSession& Session() { return *_session; }
+    engine::platform::Backend& Backend() { return *_backend; }
+    // What the frames show, so a run tells when the way in went wrong.
+    std::string Shows();
+
+private:
+    // Before the first frame, so the home screen offers to continue it.
+    static void StoreAnUnfinishedFullGrid();
+    // Continued, memorised and spun.
+    void EnterRecallOfTheStoredGame();
+    Driver::Json Send(const std::string& line) { return _driver->Handle(line); }
+    void Run(double seconds);
+
+    std::unique_ptr<engine::platform::Backend> _backend;
+    std::unique_ptr<GameSession> _session;
+    std::unique_ptr<Driver> _driver;
+};
