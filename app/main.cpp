@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/WindowedGame.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/FontLocator.h"
 
 namespace {
 
@@ -36,5 +37,7 @@ int main(int argc, char** argv) {
         std::cout << "torsigrid " << TORSIGRID_VERSION << '\n';
         return 0;
     }
+    // While the window opens and the scene is built.
+    engine::platform::FontLocator::StartLoading();
     return options.Driver ? RunDriver(options) : RunWindowed(options);
 }

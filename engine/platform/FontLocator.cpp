@@ -1,6 +1,8 @@
 #include "engine/platform/FontLocator.h"
 
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <fontconfig/fontconfig.h>
 
@@ -26,9 +28,38 @@ bool HasFamily(FcPattern& face, const std::string& family) {
     }
     return false;
 }
+
+// The thread that loads fontconfig ahead of the first lookup: joined by that lookup, or at exit
+// when nothing looked a font up.
+class ConfigLoading {
+public:
+    ~ConfigLoading() { Wait(); }
+
+    void Start() {
+        const std::lock_guard lock(_mutex);
+        if (!_thread.joinable()) _thread = std::thread([] { FcInit(); });
+    }
+
+    void Wait() {
+        const std::lock_guard lock(_mutex);
+        if (_thread.joinable()) _thread.join();
+    }
+
+private:
+    std::mutex _mutex;
+    std::thread _thread;
+};
+
+ConfigLoading& Loading() {
+    static ConfigLoading loading;
+    return loading;
+}
 } // namespace
 
+void FontLocator::StartLoading() { Loading().Start(); }
+
 std::optional<FontFile> FontLocator::Find(const std::string& family, bool bold, bool italic, const std::string& language) {
+    Loading().Wait();
     PatternHandle request{FcPatternCreate()};
     if (!request) return std::nullopt;
     FcPatternAddString(request.get(), FC_FAMILY, Chars(family));

@@ -24,6 +24,9 @@ public:
     // that is not installed gives the closest substitute, with a log line; nullopt only when
     // fontconfig finds no font at all.
     static std::optional<FontFile> Find(const std::string& family, bool bold, bool italic, const std::string& language = {});
+    // Reads fontconfig's configuration and font list on a thread, so that the first Find, which
+    // waits for it, does not spend the milliseconds that takes in the first frame.
+    static void StartLoading();
 };
 
 } // namespace engine::platform

@@ -197,6 +197,13 @@ TEST(FontLocatorTest, FindsFacesByFamilyAndStyle) {
     }
 }
 
+TEST(FontLocatorTest, FindWaitsForTheConfigurationLoadingBegunAhead) {
+    platform::FontLocator::StartLoading();
+    const auto file = platform::FontLocator::Find("DejaVu Sans", false, false);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Path.ends_with("/DejaVuSans.ttf")) << file->Path;
+}
+
 TEST(FontLocatorTest, MissingFamilyGivesAnInstalledSubstitute) {
     const auto file = platform::FontLocator::Find("No Such Family", false, false, "ko");
     ASSERT_TRUE(file);
