@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/SvgHeader.h"
+#include "engine/platform/SvgStrips.h"
 
 namespace engine::platform {
 
@@ -143,14 +144,18 @@ bool SpriteFile::MeasureSvg() {
     return true;
 }
 
-SurfaceHandle SpriteFile::DrawSvg(int width, int height) {
-    // The bytes that were hashed, so a raster stored under the hash is of them.
-    SDL_RWops* source = SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size()));
+SurfaceHandle SpriteFile::DrawSvgText(std::string_view svg, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source) return nullptr;
-    ++_drawings;
     SurfaceHandle drawn{IMG_LoadSizedSVG_RW(source, width, height)};
     SDL_RWclose(source);
     return ToRgba(std::move(drawn));
+}
+
+SurfaceHandle SpriteFile::DrawSvg(int width, int height) {
+    ++_drawings;
+    // The bytes that were hashed, so a raster stored under the hash is of them.
+    return SvgStrips::Draw(_svg, width, height, SvgStrips::CountFor(width, height), &SpriteFile::DrawSvgText);
 }
 
 std::optional<SpriteFile::Raster> SpriteFile::Rasterise(int width, int height, SpriteDiskCache& disk) {

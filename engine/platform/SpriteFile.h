@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/SdlHandles.h"
 #include "engine/platform/SpriteDiskCache.h"
@@ -31,6 +32,11 @@ public:
     // The SVG drawn into width x height texels, margin included, from disk when it is there.
     // A bitmap gives itself once, at its own size.
     std::optional<Raster> Rasterise(int width, int height, SpriteDiskCache& disk);
+
+    // SVG text drawn whole into an RGBA32 surface of at most width x height, keeping its aspect
+    // (0 for either side: from the other, or the SVG's own size); null when it cannot be. The
+    // one call into the SVG loader, made from several threads at once by strips.
+    static SurfaceHandle DrawSvgText(std::string_view svg, int width, int height);
 
     // SVG drawings made so far (thumbnails and full drawings), none of them read from disk.
     int Drawings() const { return _drawings; }
