@@ -9,6 +9,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/MixerLibrary.h"
 #include "engine/platform/SdlAudioBackend.h"
 
 int RunWindowed(const Options& options) {
@@ -31,14 +32,16 @@ int RunWindowed(const Options& options) {
             const auto start = FrameTimings::Clock::now();
             session.Step(clock.Tick());
             backend->Present();
-            if (!timings) continue;
-            timings->FramePresented(start);
-            if (timings->Count() >= options.ExitAfterFrames) break;
+            if (timings) timings->FramePresented(start);
+            // After the frame is shown: the audio backend's late start must not hold it back.
+            engine::AudioBackend::Current().Update();
+            if (timings && timings->Count() >= options.ExitAfterFrames) break;
         }
         session.Shutdown();
     }
     // The mixer closes while SDL is still up, not in a static destructor.
     engine::AudioBackend::SetCurrent(nullptr);
+    engine::platform::MixerLibrary::Reset();
     if (timings) timings->Print(std::cout);
     return 0;
 }

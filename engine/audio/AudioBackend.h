@@ -40,6 +40,9 @@ public:
     virtual bool IsAlive(VoiceId voice) const = 0;
     // The clip is about to be freed: drop whatever was decoded from it, stopping its voices.
     virtual void Forget(const AudioClip&) {}
+    // Once a frame, after it is shown: a backend whose device opens late starts its waiting
+    // voices here, off the way to the first frame.
+    virtual void Update() {}
 
     // A RecordingAudioBackend until a backend is installed. Install one before any source plays:
     // voices of the previous backend are forgotten.

@@ -3,18 +3,19 @@
 #include <cstring>
 
 #include "engine/audio/WavLayout.h"
+#include "engine/platform/MixerLibrary.h"
 
 namespace engine::platform {
 
 Mix_Chunk* MixerChunk::FromWav(std::span<const std::uint8_t> wav) {
     if (Mix_Chunk* chunk = FromPcm16(wav)) return chunk;
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    return MixerLibrary::Mix().LoadWavRw(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 
 Mix_Chunk* MixerChunk::FromPcm16(std::span<const std::uint8_t> wav) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return nullptr;
+    if (MixerLibrary::Mix().QuerySpec(&frequency, &format, &channels) == 0) return nullptr;
     const std::optional<WavLayout> layout = WavLayout::Read(wav);
     // WAV samples are little-endian, as the mixer's then are.
     if (!layout || format != AUDIO_S16LSB || channels != 2 || layout->FormatTag != WavLayout::IntegerPcm ||
@@ -36,7 +37,7 @@ Mix_Chunk* MixerChunk::FromPcm16(std::span<const std::uint8_t> wav) {
             std::memcpy(samples + i * 4 + 2, from + i * 2, 2);
         }
     }
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(frames * StereoFrameBytes));
+    Mix_Chunk* chunk = MixerLibrary::Mix().QuickLoadRaw(samples, static_cast<Uint32>(frames * StereoFrameBytes));
     if (!chunk) {
         SDL_free(samples);
         return nullptr;

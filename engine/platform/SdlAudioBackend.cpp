@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MixerChunk.h"
+#include "engine/platform/MixerLibrary.h"
 
 namespace engine::platform {
 
@@ -25,7 +26,7 @@ constexpr int SilentChunkSamples = 256;
 
 bool OpenMixer(int chunkSamples) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(Frequency, MIX_DEFAULT_FORMAT, 2, chunkSamples) == 0) return true;
+    if (MixerLibrary::Mix().OpenAudio(Frequency, MIX_DEFAULT_FORMAT, 2, chunkSamples) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -59,7 +60,13 @@ bool SilentDriverAsked() {
 }
 } // namespace
 
-std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
+std::unique_ptr<AudioBackend> SdlAudioBackend::Open() { return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend()); }
+
+SdlAudioBackend::Device SdlAudioBackend::OpenDevice() {
+    if (!MixerLibrary::Available()) {
+        Log::Write("No sound mixer (" + MixerLibrary::LoadError() + "); sounds are only logged");
+        return Device::Unavailable;
+    }
     bool silent = SilentDriverAsked();
     if (!silent && NoSoundDeviceHere()) {
         Log::Write("No sound device; sounds play on the silent dummy driver");
@@ -71,60 +78,93 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
         UseSilentDriver();
         if (!OpenMixer(SilentChunkSamples)) {
             Log::Write(std::string("No audio at all (") + SDL_GetError() + "); sounds are only logged");
-            return std::make_unique<RecordingAudioBackend>();
+            return Device::Unavailable;
         }
     }
-    auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
-    backend->_channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(FirstChannelCount)), NoVoice);
-    return backend;
+    return Device::Open;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
+    if (_device != Device::Open) return;
+    MixerLibrary::Mix().HaltChannel(-1);
     for (auto& [clip, chunk] : _chunks) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) MixerLibrary::Mix().FreeChunk(chunk);
     }
-    Mix_CloseAudio();
+    MixerLibrary::Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::Update() {
+    if (_device == Device::NotOpen) {
+        // From the first update on, after the first frame is shown: loading beside the scene's
+        // build and first frame slowed them by more than the load itself took.
+        MixerLibrary::StartLoading();
+        if (MixerLibrary::Loading()) return;
+        _device = OpenDevice();
+        if (_device == Device::Open)
+            _channelOwners.assign(static_cast<size_t>(MixerLibrary::Mix().AllocateChannels(FirstChannelCount)), NoVoice);
+    }
+    if (_waiting.empty()) return;
+    const std::map<VoiceId, WaitingVoice> waiting = std::exchange(_waiting, {});
+    if (_device != Device::Open) return;
+    for (const auto& [id, voice] : waiting) {
+        // A one-shot whose length has passed meanwhile is not started late.
+        if (_log.IsAlive(id)) Start(id, voice.Start, voice.Paused);
+    }
 }
 
 AudioBackend::VoiceId SdlAudioBackend::Play(const VoiceStart& start) {
     const VoiceId id = _log.Play(start);
     if (id == NoVoice) return NoVoice;
+    if (_device == Device::Unavailable) return id;
+    if (_device == Device::NotOpen) {
+        _waiting.emplace(id, WaitingVoice{start, false});
+        return id;
+    }
+    return Start(id, start, false) ? id : NoVoice;
+}
+
+bool SdlAudioBackend::Start(VoiceId id, const VoiceStart& start, bool paused) {
     std::erase_if(_voices, [this](const auto& entry) { return !IsAlive(entry.first); });
     Mix_Chunk* chunk = Chunk(*start.Clip);
     const int channel = chunk ? FreeChannel() : -1;
-    if (channel < 0) return NoVoice;
+    if (channel < 0) return false;
     const Voice voice{channel, start.Volume, start.Muted};
     ApplyVolume(voice);
-    if (Mix_PlayChannel(channel, chunk, start.Loop ? -1 : 0) < 0) {
+    if (MixerLibrary::Mix().PlayChannelTimed(channel, chunk, start.Loop ? -1 : 0, -1) < 0) {
         Log::Write("Cannot play " + start.Clip->Name() + ": " + Mix_GetError());
-        return NoVoice;
+        return false;
     }
+    if (paused) MixerLibrary::Mix().Pause(channel);
     _channelOwners[static_cast<size_t>(channel)] = id;
     _voices[id] = voice;
-    return id;
+    return true;
 }
 
 void SdlAudioBackend::Stop(VoiceId id) {
     _log.Stop(id);
-    if (const Voice* voice = Find(id)) Mix_HaltChannel(voice->Channel);
+    _waiting.erase(id);
+    if (const Voice* voice = Find(id)) MixerLibrary::Mix().HaltChannel(voice->Channel);
     _voices.erase(id);
 }
 
 void SdlAudioBackend::Pause(VoiceId id) {
     _log.Pause(id);
-    if (const Voice* voice = Find(id)) Mix_Pause(voice->Channel);
+    if (WaitingVoice* waiting = Waiting(id)) waiting->Paused = true;
+    else if (const Voice* voice = Find(id)) MixerLibrary::Mix().Pause(voice->Channel);
 }
 
 void SdlAudioBackend::Resume(VoiceId id) {
     _log.Resume(id);
-    if (const Voice* voice = Find(id)) Mix_Resume(voice->Channel);
+    if (WaitingVoice* waiting = Waiting(id)) waiting->Paused = false;
+    else if (const Voice* voice = Find(id)) MixerLibrary::Mix().Resume(voice->Channel);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId id, float volume) {
     _log.SetVolume(id, volume);
-    if (Voice* voice = Find(id)) {
+    if (WaitingVoice* waiting = Waiting(id)) {
+        waiting->Start.Volume = volume;
+    } else if (Voice* voice = Find(id)) {
         voice->Volume = volume;
         ApplyVolume(*voice);
     }
@@ -132,20 +172,31 @@ void SdlAudioBackend::SetVolume(VoiceId id, float volume) {
 
 void SdlAudioBackend::SetMute(VoiceId id, bool mute) {
     _log.SetMute(id, mute);
-    if (Voice* voice = Find(id)) {
+    if (WaitingVoice* waiting = Waiting(id)) {
+        waiting->Start.Muted = mute;
+    } else if (Voice* voice = Find(id)) {
         voice->Muted = mute;
         ApplyVolume(*voice);
     }
 }
 
-bool SdlAudioBackend::IsAlive(VoiceId id) const { return Find(id) != nullptr; }
+bool SdlAudioBackend::IsAlive(VoiceId id) const {
+    // Before the device opens, and without one, a voice lives as long as its recording.
+    if (_device != Device::Open) return _log.IsAlive(id);
+    return Find(id) != nullptr;
+}
+
+SdlAudioBackend::WaitingVoice* SdlAudioBackend::Waiting(VoiceId id) {
+    const auto found = _waiting.find(id);
+    return found != _waiting.end() ? &found->second : nullptr;
+}
 
 const SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) const {
     const auto found = _voices.find(id);
     if (found == _voices.end()) return nullptr;
     const int channel = found->second.Channel;
     // A paused channel counts as playing.
-    const bool sounding = _channelOwners[static_cast<size_t>(channel)] == id && Mix_Playing(channel);
+    const bool sounding = _channelOwners[static_cast<size_t>(channel)] == id && MixerLibrary::Mix().Playing(channel);
     return sounding ? &found->second : nullptr;
 }
 
@@ -162,29 +213,30 @@ Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
 }
 
 void SdlAudioBackend::Forget(const AudioClip& clip) {
+    std::erase_if(_waiting, [&clip](const auto& entry) { return entry.second.Start.Clip == &clip; });
     const auto found = _chunks.find(&clip);
     if (found == _chunks.end()) return;
     // The mixer halts every channel still playing the chunk before freeing it.
-    if (found->second) Mix_FreeChunk(found->second);
+    if (found->second) MixerLibrary::Mix().FreeChunk(found->second);
     _chunks.erase(found);
 }
 
 int SdlAudioBackend::FreeChannel() {
     const int count = static_cast<int>(_channelOwners.size());
     for (int channel = 0; channel < count; ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!MixerLibrary::Mix().Playing(channel)) return channel;
     }
     if (count >= MaxChannelCount) {
         Log::Write("All " + std::to_string(count) + " sound channels are busy; a sound is dropped");
         return -1;
     }
-    _channelOwners.resize(static_cast<size_t>(Mix_AllocateChannels(count * 2)), NoVoice);
+    _channelOwners.resize(static_cast<size_t>(MixerLibrary::Mix().AllocateChannels(count * 2)), NoVoice);
     return static_cast<int>(_channelOwners.size()) > count ? count : -1;
 }
 
 void SdlAudioBackend::ApplyVolume(const Voice& voice) {
     const float level = voice.Muted ? 0.0f : std::clamp(voice.Volume, 0.0f, 1.0f);
-    Mix_Volume(voice.Channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    MixerLibrary::Mix().Volume(voice.Channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
 } // namespace engine::platform

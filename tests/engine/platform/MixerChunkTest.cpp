@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/platform/MixerLibrary.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "tests/engine/audio/WavBytes.h"
 
@@ -44,6 +45,8 @@ protected:
     MixerChunkTest() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         AudioBackend::SetCurrent(SdlAudioBackend::Open());
+        MixerLibrary::Available();
+        AudioBackend::Current().Update();
     }
     ~MixerChunkTest() override { AudioBackend::SetCurrent(nullptr); }
 };
@@ -53,11 +56,13 @@ protected:
 TEST_P(MixerChunkTest, DecodesToTheFilesSamplesOrWhatTheMixersOwnLoaderGives) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) GTEST_SKIP() << "no mixer here";
+    if (!MixerLibrary::Available() || MixerLibrary::Mix().QuerySpec(&frequency, &format, &channels) == 0) GTEST_SKIP() << "no mixer here";
     const std::vector<std::uint8_t> wav = PatternedWav(GetParam());
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(MixerChunk::FromWav(wav), Mix_FreeChunk);
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(MixerChunk::FromWav(wav),
+                                                                       MixerLibrary::Mix().FreeChunk);
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> expected(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1), Mix_FreeChunk);
+        MixerLibrary::Mix().LoadWavRw(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1),
+        MixerLibrary::Mix().FreeChunk);
     ASSERT_TRUE(chunk && expected);
     const std::vector<Sint16> decoded = Samples(*chunk), converted = Samples(*expected);
     ASSERT_EQ(decoded.size(), converted.size());
