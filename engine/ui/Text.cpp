@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/CodePoints.h"
 #include "engine/ui/FontProvider.h"
+#include "engine/ui/ProportionalFontProvider.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
@@ -42,6 +43,16 @@ void AddQuadTag(Mesh& mesh, const PlacedChar& placed, const std::string& sprite,
     }
 }
 
+// Narrows the sizes between fitting (which fits, as every size below it does) and failing (which
+// does not, nor any size above it) down to neighbours, and gives the one that fits.
+template <typename Fits> int Bisect(int fitting, int failing, const Fits& fits) {
+    while (failing - fitting > 1) {
+        const int middle = fitting + (failing - fitting) / 2;
+        (fits(middle) ? fitting : failing) = middle;
+    }
+    return fitting;
+}
+
 const std::string& PageTexture(std::vector<std::string>& names, int page) {
     while (names.size() <= static_cast<size_t>(page)) names.push_back("glyphs/" + std::to_string(names.size()));
     return names[static_cast<size_t>(page)];
@@ -68,16 +79,16 @@ void Text::Parse() {
     _styles = _settings.RichText ? RichTextParser::Parse(_codePoints) : std::vector<StyledChar>(_codePoints.size());
 }
 
-TextLayout Text::Arranged(const TextSettings& settings, float sizeScale) const {
-    TextLayout layout(_codePoints, _styles, settings, FontProvider::Current(), sizeScale, std::move(_layoutBuffers));
+TextLayout Text::Arranged(const TextSettings& settings, float sizeScale, FontProvider& fonts) const {
+    TextLayout layout(_codePoints, _styles, settings, fonts, sizeScale, std::move(_layoutBuffers));
     layout.Arrange(GetTransform().GetRect());
     return layout;
 }
 
-bool Text::FitsAt(int size) const {
+bool Text::FitsAt(int size, FontProvider& fonts) const {
     TextSettings probe = _settings;
     probe.VerticalOverflow = VerticalWrapMode::Overflow;
-    TextLayout layout = Arranged(probe, static_cast<float>(size) / static_cast<float>(_settings.FontSize));
+    TextLayout layout = Arranged(probe, static_cast<float>(size) / static_cast<float>(_settings.FontSize), fonts);
     const bool fits = layout.FitsIn(GetTransform().GetRect());
     Keep(std::move(layout));
     return fits;
@@ -85,25 +96,35 @@ bool Text::FitsAt(int size) const {
 
 int Text::FittedFontSize() const {
     if (!_bestFit) return _settings.FontSize;
-    // Smaller text never needs more room, so the largest fitting size is found by bisection.
-    int low = std::max(1, std::min(_minSize, _maxSize)), high = std::max(low, _maxSize);
-    if (!FitsAt(low)) return low;
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (FitsAt(middle)) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
+    const int smallest = std::max(1, std::min(_minSize, _maxSize)), largest = std::max(smallest, _maxSize);
+    FontProvider& fonts = FontProvider::Current();
+    if (smallest == largest || FitsAt(largest, fonts)) return largest;
+    // Smaller text never needs more room, so one size parts those that fit from those that do not.
+    // Every size laid out hints the text's glyphs anew: rather than bisect with layouts, guess from
+    // the largest size's advances, scaled, then lay out from the guess towards the answer in
+    // doubling steps until one passes it, and bisect what is left.
+    ProportionalFontProvider scaled(fonts, largest);
+    const int guess = std::max(smallest, Bisect(smallest - 1, largest, [&](int size) { return FitsAt(size, scaled); }));
+    const auto exact = [&](int size) { return FitsAt(size, fonts); };
+    int fitting = smallest - 1, failing = largest;
+    const auto tryAt = [&](int size) {
+        const bool fits = exact(size);
+        (fits ? fitting : failing) = size;
+        return fits;
+    };
+    const bool fitsAtGuess = tryAt(guess);
+    for (int step = 1; failing - fitting > 1; step *= 2) {
+        const int next = fitsAtGuess ? std::min(guess + step, failing - 1) : std::max(guess - step, fitting + 1);
+        if (tryAt(next) != fitsAtGuess) break;
     }
-    return low;
+    return std::max(smallest, Bisect(fitting, failing, exact));
 }
 
 float Text::PreferredWidth() const {
     TextSettings unwrapped = _settings;
     unwrapped.HorizontalOverflow = HorizontalWrapMode::Overflow;
     unwrapped.VerticalOverflow = VerticalWrapMode::Overflow;
-    TextLayout layout = Arranged(unwrapped, 1.0f);
+    TextLayout layout = Arranged(unwrapped, 1.0f, FontProvider::Current());
     const float width = layout.Width();
     Keep(std::move(layout));
     return width;
@@ -112,7 +133,7 @@ float Text::PreferredWidth() const {
 float Text::PreferredHeight() const {
     TextSettings untruncated = _settings;
     untruncated.VerticalOverflow = VerticalWrapMode::Overflow;
-    TextLayout layout = Arranged(untruncated, 1.0f);
+    TextLayout layout = Arranged(untruncated, 1.0f, FontProvider::Current());
     const float height = layout.Height();
     Keep(std::move(layout));
     return height;
@@ -120,7 +141,7 @@ float Text::PreferredHeight() const {
 
 void Text::PopulateMesh(Mesh& mesh) const {
     FontProvider& fonts = FontProvider::Current();
-    TextLayout layout = Arranged(_settings, static_cast<float>(FittedFontSize()) / static_cast<float>(_settings.FontSize));
+    TextLayout layout = Arranged(_settings, static_cast<float>(FittedFontSize()) / static_cast<float>(_settings.FontSize), fonts);
     const Color color = GetColor();
     std::vector<std::string> pageNames;
     mesh.Vertices.reserve(mesh.Vertices.size() + 4 * _codePoints.size());

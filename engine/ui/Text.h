@@ -57,7 +57,7 @@ public:
     int FittedFontSize() const;
     // Whether the text as drawn fits its rect with no word broken inside: false when even
     // MinSize is too large, or without best fit when FontSize is.
-    bool Fits() const { return FitsAt(FittedFontSize()); }
+    bool Fits() const { return FitsAt(FittedFontSize(), FontProvider::Current()); }
 
     // At FontSize: the widest line unwrapped, and the height of all lines wrapped to the rect.
     float PreferredWidth() const;
@@ -74,9 +74,9 @@ protected:
 private:
     void Parse();
     // Laid out in the kept buffers; hand them back with Keep.
-    TextLayout Arranged(const TextSettings& settings, float sizeScale) const;
+    TextLayout Arranged(const TextSettings& settings, float sizeScale, FontProvider& fonts) const;
     void Keep(TextLayout&& spent) const { _layoutBuffers = std::move(spent).Release(); }
-    bool FitsAt(int size) const;
+    bool FitsAt(int size, FontProvider& fonts) const;
 
     std::string _text;
     std::u32string _codePoints;

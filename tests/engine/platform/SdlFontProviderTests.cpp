@@ -15,19 +15,12 @@
 #include "engine/ui/CodePoints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
-#include "tests/engine/ui/UiScene.h"
+#include "tests/engine/platform/FontScene.h"
 
 using namespace engine;
 using engine::platform::GlyphAtlas;
 
 namespace {
-// A scene whose text is set with the real fonts, no window needed.
-struct FontScene : UiScene {
-    FontScene() { FontProvider::SetCurrent(&Fonts); }
-    ~FontScene() { FontProvider::SetCurrent(nullptr); }
-    platform::SdlFontProvider Fonts;
-};
-
 SDL_Rect PagePixels(Rect uv) {
     constexpr auto size = static_cast<float>(GlyphAtlas::PageSize);
     return {static_cast<int>(std::lround(uv.X * size)), static_cast<int>(std::lround((1.0f - uv.YMax()) * size)),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
+#include "engine/ui/FixedMetricFontProvider.h"
 #include "tests/engine/math/MathPrinters.h"
 #include "tests/engine/ui/UiScene.h"
 
@@ -253,6 +254,43 @@ TEST(TextTest, BestFitShrinksLongTextUntilItFits) {
                 << c.Input;
         }
     }
+}
+
+// Advances with a fixed part besides the share of the size, as hinting rounds small sizes up: a
+// guess scaled from the largest size lands several sizes too high, and layouts must correct it.
+struct SkewedFontProvider : FixedMetricFontProvider {
+    float Advance(const std::string&, FontStyle, int size, char32_t) override { return 6.0f + 0.4f * static_cast<float>(size); }
+};
+
+TEST(TextTest, BestFitFindsTheLargestSizeThatFitsWhereAdvancesAreNotInProportion) {
+    SkewedFontProvider fonts;
+    FontProvider::SetCurrent(&fonts);
+    const struct {
+        const char* Input;
+        Vector2 Box;
+        HorizontalWrapMode Wrap;
+    } cases[] = {
+        {"a longer translated label goes here", {200, 50}, HorizontalWrapMode::Wrap},
+        {"a longer translated label goes here", {300, 200}, HorizontalWrapMode::Wrap},
+        {"two words here", {200, 100}, HorizontalWrapMode::Overflow},
+        {"short", {60, 100}, HorizontalWrapMode::Overflow},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", {200, 50}, HorizontalWrapMode::Overflow},
+    };
+    for (const auto& c : cases) {
+        TextScene scene(c.Box);
+        scene.Label->SetHorizontalOverflow(c.Wrap);
+        scene.Label->SetText(c.Input);
+        int largestFitting = 10;
+        for (int size = 10; size <= 60; ++size) {
+            scene.Label->SetFontSize(size);
+            if (scene.Label->Fits()) largestFitting = size;
+        }
+        scene.Label->SetFontSize(60);
+        scene.Label->SetBestFit(true);
+        scene.Label->SetMaxSize(60);
+        EXPECT_EQ(scene.Label->FittedFontSize(), largestFitting) << c.Input;
+    }
+    FontProvider::SetCurrent(nullptr);
 }
 
 // One label's layouts share their buffers: text after text, each places its characters as it
