@@ -53,9 +53,19 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 } // namespace
 
-LocalGamesClient::LocalGamesClient(const std::filesystem::path& databaseFile) {
-    OpenDatabase(databaseFile.string());
+LocalGamesClient::LocalGamesClient(const std::filesystem::path& databaseFile) : _databaseFile(databaseFile) {}
+
+LocalGamesClient::~LocalGamesClient() { sqlite3_close(_db); }
+
+sqlite3* LocalGamesClient::Db() const {
+    if (_db) return _db;
+    OpenDatabase(_databaseFile.string());
     if (!_db) OpenDatabase(":memory:");
+    StorePlayers();
+    return _db;
+}
+
+void LocalGamesClient::StorePlayers() const {
     // One transaction: on a first start each insert alone would wait for its own sync to disk.
     sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
     SqliteStatement(_db, "INSERT OR IGNORE INTO players (id, name) VALUES (?, ?)").Bind(1, PlayerId).Bind(2, PlayerName).Run();
@@ -68,9 +78,7 @@ LocalGamesClient::LocalGamesClient(const std::filesystem::path& databaseFile) {
     }
 }
 
-LocalGamesClient::~LocalGamesClient() { sqlite3_close(_db); }
-
-void LocalGamesClient::OpenDatabase(const std::string& location) {
+void LocalGamesClient::OpenDatabase(const std::string& location) const {
     if (sqlite3_open_v2(location.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
         sqlite3_exec(_db, SchemaSql, nullptr, nullptr, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(_db, 2000);
@@ -98,7 +106,7 @@ void LocalGamesClient::Authenticate(SignInCallback done) {
 }
 
 std::optional<GamesClient::SavedGame> LocalGamesClient::FindSavedGame(const std::string& name) const {
-    SqliteStatement select(_db, "SELECT description, modified FROM saved_games WHERE name = ?");
+    SqliteStatement select(Db(), "SELECT description, modified FROM saved_games WHERE name = ?");
     select.Bind(1, name);
     if (!select.Step()) return std::nullopt;
     return SavedGame{name, select.Text(0), select.Integer(1)};
@@ -122,10 +130,10 @@ void LocalGamesClient::CommitUpdate(const SavedGame& game, const std::string& de
         // Most recently saved wins: a copy another device dated later stays.
         const int64_t now = NowMilliseconds();
         const bool written =
-            SqliteStatement(_db, "INSERT INTO saved_games (name, data, description, modified) VALUES (?, ?, ?, ?)"
-                                 " ON CONFLICT (name) DO UPDATE SET data = excluded.data,"
-                                 " description = excluded.description, modified = excluded.modified"
-                                 " WHERE saved_games.modified <= excluded.modified")
+            SqliteStatement(Db(), "INSERT INTO saved_games (name, data, description, modified) VALUES (?, ?, ?, ?)"
+                                  " ON CONFLICT (name) DO UPDATE SET data = excluded.data,"
+                                  " description = excluded.description, modified = excluded.modified"
+                                  " WHERE saved_games.modified <= excluded.modified")
                 .Bind(1, game.Name)
                 .BindBlob(2, bytes)
                 .Bind(3, description)
@@ -141,14 +149,14 @@ void LocalGamesClient::ReadBinaryData(const SavedGame& game, ReadCallback done) 
     Post("ReadBinaryData", [this, name = game.Name, fail, done = std::move(done)] {
         if (!_authenticated) return done(RequestStatus::AuthenticationError, {});
         if (fail) return done(RequestStatus::NetworkError, {});
-        SqliteStatement select(_db, "SELECT data FROM saved_games WHERE name = ?");
+        SqliteStatement select(Db(), "SELECT data FROM saved_games WHERE name = ?");
         select.Bind(1, name);
         done(RequestStatus::Success, select.Step() ? select.Blob(0) : std::vector<uint8_t>());
     });
 }
 
 void LocalGamesClient::WriteCloudCopy(const std::string& name, const CloudCopy& copy) {
-    SqliteStatement(_db, "INSERT OR REPLACE INTO saved_games (name, data, description, modified) VALUES (?, ?, ?, ?)")
+    SqliteStatement(Db(), "INSERT OR REPLACE INTO saved_games (name, data, description, modified) VALUES (?, ?, ?, ?)")
         .Bind(1, name)
         .BindBlob(2, Bytes(copy.Text))
         .Bind(3, "Saved on another device")
@@ -157,7 +165,7 @@ void LocalGamesClient::WriteCloudCopy(const std::string& name, const CloudCopy& 
 }
 
 std::optional<LocalGamesClient::CloudCopy> LocalGamesClient::ReadCloudCopy(const std::string& name) const {
-    SqliteStatement select(_db, "SELECT data, modified FROM saved_games WHERE name = ?");
+    SqliteStatement select(Db(), "SELECT data, modified FROM saved_games WHERE name = ?");
     select.Bind(1, name);
     if (!select.Step()) return std::nullopt;
     const std::vector<uint8_t> bytes = select.Blob(0);
@@ -165,11 +173,11 @@ std::optional<LocalGamesClient::CloudCopy> LocalGamesClient::ReadCloudCopy(const
 }
 
 void LocalGamesClient::SeedBoard(const std::string& boardId) {
-    SqliteStatement mark(_db, "INSERT OR IGNORE INTO seeded_boards (board) VALUES (?)");
+    SqliteStatement mark(Db(), "INSERT OR IGNORE INTO seeded_boards (board) VALUES (?)");
     mark.Bind(1, boardId).Run();
-    if (sqlite3_changes(_db) == 0) return;
+    if (sqlite3_changes(Db()) == 0) return;
     for (const SeedPlayer& seed : SeedPlayers) {
-        SqliteStatement(_db, "INSERT OR IGNORE INTO scores (board, player, value) VALUES (?, ?, ?)")
+        SqliteStatement(Db(), "INSERT OR IGNORE INTO scores (board, player, value) VALUES (?, ?, ?)")
             .Bind(1, boardId)
             .Bind(2, seed.Id)
             .Bind(3, seed.Score)
@@ -182,9 +190,9 @@ void LocalGamesClient::ReportScore(int64_t score, const std::string& boardId, Re
         if (!_authenticated) return done(false);
         SeedBoard(boardId);
         // The board keeps each player's best.
-        const bool written = SqliteStatement(_db, "INSERT INTO scores (board, player, value) VALUES (?, ?, ?)"
-                                                  " ON CONFLICT (board, player) DO UPDATE SET value = excluded.value"
-                                                  " WHERE excluded.value > scores.value")
+        const bool written = SqliteStatement(Db(), "INSERT INTO scores (board, player, value) VALUES (?, ?, ?)"
+                                                   " ON CONFLICT (board, player) DO UPDATE SET value = excluded.value"
+                                                   " WHERE excluded.value > scores.value")
                                  .Bind(1, boardId)
                                  .Bind(2, PlayerId)
                                  .Bind(3, score)
@@ -194,9 +202,9 @@ void LocalGamesClient::ReportScore(int64_t score, const std::string& boardId, Re
 }
 
 std::vector<GamesClient::Score> LocalGamesClient::TopScores(const std::string& boardId, int rowCount) const {
-    SqliteStatement select(_db, "SELECT s.value, s.player, (SELECT COUNT(*) FROM scores b WHERE b.board = s.board"
-                                " AND b.value > s.value) + 1 FROM scores s WHERE s.board = ?"
-                                " ORDER BY s.value DESC, s.player LIMIT ?");
+    SqliteStatement select(Db(), "SELECT s.value, s.player, (SELECT COUNT(*) FROM scores b WHERE b.board = s.board"
+                                 " AND b.value > s.value) + 1 FROM scores s WHERE s.board = ?"
+                                 " ORDER BY s.value DESC, s.player LIMIT ?");
     select.Bind(1, boardId).Bind(2, static_cast<int64_t>(rowCount));
     std::vector<Score> scores;
     while (select.Step()) scores.push_back({select.Integer(0), static_cast<int32_t>(select.Integer(2)), select.Text(1)});
@@ -204,8 +212,8 @@ std::vector<GamesClient::Score> LocalGamesClient::TopScores(const std::string& b
 }
 
 std::optional<GamesClient::Score> LocalGamesClient::ScoreOf(const std::string& boardId, const std::string& userId) const {
-    SqliteStatement select(_db, "SELECT s.value, (SELECT COUNT(*) FROM scores b WHERE b.board = s.board"
-                                " AND b.value > s.value) + 1 FROM scores s WHERE s.board = ? AND s.player = ?");
+    SqliteStatement select(Db(), "SELECT s.value, (SELECT COUNT(*) FROM scores b WHERE b.board = s.board"
+                                 " AND b.value > s.value) + 1 FROM scores s WHERE s.board = ? AND s.player = ?");
     select.Bind(1, boardId).Bind(2, userId);
     if (!select.Step()) return std::nullopt;
     return Score{select.Integer(0), static_cast<int32_t>(select.Integer(1)), userId};
@@ -225,7 +233,7 @@ void LocalGamesClient::LoadUsers(const std::vector<std::string>& userIds, UsersC
     Post("LoadUsers", [this, userIds, done = std::move(done)] {
         std::vector<UserProfile> profiles;
         for (const std::string& id : userIds) {
-            SqliteStatement select(_db, "SELECT name FROM players WHERE id = ?");
+            SqliteStatement select(Db(), "SELECT name FROM players WHERE id = ?");
             select.Bind(1, id);
             if (select.Step()) profiles.push_back({id, select.Text(0)});
         }
@@ -239,13 +247,13 @@ void LocalGamesClient::ShowLeaderboardUI(const std::string& boardId) {
 
 std::vector<LocalGamesClient::Board> LocalGamesClient::Boards() const {
     std::vector<Board> boards;
-    SqliteStatement list(_db, "SELECT board FROM seeded_boards ORDER BY board");
+    SqliteStatement list(Db(), "SELECT board FROM seeded_boards ORDER BY board");
     while (list.Step()) {
         Board board{list.Text(0), {}};
-        SqliteStatement rows(_db, "SELECT s.player, COALESCE(p.name, ''), s.value, (SELECT COUNT(*) FROM scores b"
-                                  " WHERE b.board = s.board AND b.value > s.value) + 1 FROM scores s"
-                                  " LEFT JOIN players p ON p.id = s.player WHERE s.board = ?"
-                                  " ORDER BY s.value DESC, s.player");
+        SqliteStatement rows(Db(), "SELECT s.player, COALESCE(p.name, ''), s.value, (SELECT COUNT(*) FROM scores b"
+                                   " WHERE b.board = s.board AND b.value > s.value) + 1 FROM scores s"
+                                   " LEFT JOIN players p ON p.id = s.player WHERE s.board = ?"
+                                   " ORDER BY s.value DESC, s.player");
         rows.Bind(1, board.Id);
         while (rows.Step())
             board.Rows.push_back({rows.Text(0), rows.Text(1), rows.Integer(2), static_cast<int32_t>(rows.Integer(3))});

@@ -20,7 +20,9 @@ public:
     static constexpr const char* PlayerId = "local-player";
     static constexpr const char* PlayerName = "Player";
 
-    // A file that cannot be opened gives a client in memory, with a log line.
+    // The file is opened at the first call that reads or writes it, so that a start that needs
+    // no service does not wait for it. A file that cannot be opened then gives a client in memory,
+    // with a log line.
     explicit LocalGamesClient(const std::filesystem::path& databaseFile);
     ~LocalGamesClient() override;
     LocalGamesClient(const LocalGamesClient&) = delete;
@@ -78,14 +80,17 @@ public:
     std::vector<std::string> PendingCompletions() const override { return _queue.PendingNames(); }
 
 private:
-    void OpenDatabase(const std::string& location);
+    sqlite3* Db() const;
+    void OpenDatabase(const std::string& location) const;
+    void StorePlayers() const;
     void Post(const char* callName, std::function<void()> completion);
     void SeedBoard(const std::string& boardId);
     std::optional<SavedGame> FindSavedGame(const std::string& name) const;
     std::vector<Score> TopScores(const std::string& boardId, int rowCount) const;
     std::optional<Score> ScoreOf(const std::string& boardId, const std::string& userId) const;
 
-    sqlite3* _db = nullptr;
+    std::filesystem::path _databaseFile;
+    mutable sqlite3* _db = nullptr;
     CompletionQueue _queue;
     double _latency = 0.0;
     bool _refuseSignIn = false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +154,26 @@ TEST_F(LocalGamesClientTest, ABoardIsSeededOnceAndKeepsThePlayersBest) {
         EXPECT_EQ(row.Rank, 11);
     }
     EXPECT_EQ(playerRows, 1);
+}
+
+TEST_F(LocalGamesClientTest, AFileThatIsNoDatabaseIsLeftAsItIsAndTheGamesLiveInMemory) {
+    const std::string notADatabase = "not a database, but a file some other program wrote here\n";
+    std::ofstream(dir.Path() / "games.sqlite3", std::ios::binary) << notADatabase;
+    auto client = Open();
+    SignIn(*client);
+    std::vector<GamesClient::UserProfile> users;
+    client->LoadUsers({LocalGamesClient::PlayerId, "seed-03"}, [&](const std::vector<GamesClient::UserProfile>& found) { users = found; });
+    Frame(*client);
+    ASSERT_EQ(users.size(), 2u) << "the players are there in memory too";
+    EXPECT_EQ(users[1].UserName, "Светлана");
+    client->WriteCloudCopy("GameSave", {"kept", 1});
+    EXPECT_EQ(client->ReadCloudCopy("GameSave").value_or(LocalGamesClient::CloudCopy{}).Text, "kept");
+
+    bool told = false;
+    for (const std::string& line : Log::TakeNew()) told = told || line.find("keeping it in memory") != std::string::npos;
+    EXPECT_TRUE(told);
+    std::ifstream file(dir.Path() / "games.sqlite3", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), notADatabase);
 }
 
 } // namespace
