@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
+#include "engine/platform/SoftwareRenderer.h"
 
 namespace engine::platform {
 
@@ -46,14 +47,10 @@ SDL_Rect SourceRect(const SDL_FRect& fraction, const TextureCache::SpriteTexture
             std::max(texel(fraction.y + fraction.h, sprite.Height) - top, 1)};
 }
 
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : _renderer(renderer), _copiesSampleNearest(IsSoftware(renderer)), _textures(renderer), _batch(renderer),
+    : _renderer(renderer), _copiesSampleNearest(IsSoftwareRenderer(renderer)), _textures(renderer), _batch(renderer),
       _composed(renderer) {}
 
 bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {

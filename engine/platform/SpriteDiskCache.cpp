@@ -77,31 +77,38 @@ void SpriteDiskCache::StoreLayout(uint64_t hash, const Layout& layout) {
                                         static_cast<uint32_t>(layout.Height), static_cast<uint32_t>(layout.Margin)));
 }
 
-std::optional<SpriteDiskCache::Raster> SpriteDiskCache::LoadRaster(uint64_t hash, int width, int height) {
+std::optional<SpriteDiskCache::StoredRaster> SpriteDiskCache::OpenRaster(uint64_t hash, int width, int height) {
     if (width <= 0 || height <= 0 || width > static_cast<int>(LargestSide) || height > static_cast<int>(LargestSide))
         return std::nullopt;
-    const std::filesystem::path file = RasterFile(hash, width, height);
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    auto in = OpenExactly(file, HeaderBytes + rowBytes * static_cast<size_t>(height));
+    StoredRaster stored{RasterFile(hash, width, height), {}, width, height};
+    auto in = OpenExactly(stored.File, HeaderBytes + static_cast<size_t>(width) * 4 * static_cast<size_t>(height));
     std::string header(HeaderBytes, '\0');
     if (!in || !in->read(header.data(), HeaderBytes)) return std::nullopt;
     const uint32_t opaque = GetNumber(header, 12);
     if (!header.starts_with(RasterMagic) || GetNumber(header, 4) != static_cast<uint32_t>(width) ||
         GetNumber(header, 8) != static_cast<uint32_t>(height) || opaque > 1) {
-        Reject(file, "not the raster its name says");
+        Reject(stored.File, "not the raster its name says");
         return std::nullopt;
     }
-    SurfaceHandle pixels{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
-    if (!pixels) return std::nullopt;
-    // Straight into the surface's rows, without a copy in between.
-    for (int y = 0; y < height; ++y) {
-        if (!in->read(static_cast<char*>(pixels->pixels) + static_cast<ptrdiff_t>(y) * pixels->pitch,
-                      static_cast<std::streamsize>(rowBytes))) {
-            Reject(file, "unreadable");
-            return std::nullopt;
+    stored.Rows = std::move(*in);
+    stored.Opaque = opaque == 1;
+    return stored;
+}
+
+bool SpriteDiskCache::ReadRows(StoredRaster& stored, void* pixels, int pitch) {
+    const size_t rowBytes = static_cast<size_t>(stored.Width) * 4;
+    // Rows that follow each other without a gap are read in one go, past the stream's buffer.
+    const bool packed = static_cast<size_t>(pitch) == rowBytes;
+    const int reads = packed ? 1 : stored.Height;
+    const size_t bytes = packed ? rowBytes * static_cast<size_t>(stored.Height) : rowBytes;
+    for (int i = 0; i < reads; ++i) {
+        if (!stored.Rows.read(static_cast<char*>(pixels) + static_cast<ptrdiff_t>(i) * pitch,
+                              static_cast<std::streamsize>(bytes))) {
+            Reject(stored.File, "unreadable");
+            return false;
         }
     }
-    return Raster{std::move(pixels), opaque == 1};
+    return true;
 }
 
 void SpriteDiskCache::StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque) {

@@ -28,8 +28,12 @@ public:
         int Height = 0;
         int Margin = 0;
     };
-    struct Raster {
-        SurfaceHandle Pixels; // RGBA32
+    // A stored raster whose file passed its checks, open at its first row of RGBA32 texels.
+    struct StoredRaster {
+        std::filesystem::path File;
+        std::ifstream Rows;
+        int Width = 0;
+        int Height = 0;
         bool Opaque = false;
     };
 
@@ -44,7 +48,10 @@ public:
 
     std::optional<Layout> LoadLayout(uint64_t hash);
     void StoreLayout(uint64_t hash, const Layout& layout);
-    std::optional<Raster> LoadRaster(uint64_t hash, int width, int height);
+    std::optional<StoredRaster> OpenRaster(uint64_t hash, int width, int height);
+    // Reads the rows straight into pixels, pitch bytes apart; false (logged) when the file
+    // ends short.
+    static bool ReadRows(StoredRaster& stored, void* pixels, int pitch);
     void StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque);
     // Writes what was stored since the last flush.
     void Flush();

@@ -158,13 +158,17 @@ SurfaceHandle SpriteFile::DrawSvg(int width, int height) {
     return SvgStrips::Draw(_svg, width, height, SvgStrips::CountFor(width, height), &SpriteFile::DrawSvgText);
 }
 
+std::optional<SpriteDiskCache::StoredRaster> SpriteFile::Stored(int width, int height, SpriteDiskCache& disk) const {
+    if (IsBitmap()) return std::nullopt;
+    return disk.OpenRaster(_hash, width, height);
+}
+
 std::optional<SpriteFile::Raster> SpriteFile::Rasterise(int width, int height, SpriteDiskCache& disk) {
     if (IsBitmap()) {
         if (!_bitmap) return std::nullopt;
         const bool opaque = EveryTexelOpaque(*_bitmap);
         return Raster{std::move(_bitmap), opaque};
     }
-    if (auto cached = disk.LoadRaster(_hash, width, height)) return Raster{std::move(cached->Pixels), cached->Opaque};
     const int margin = _layout.Margin == 0 ? 0 : std::max(1, static_cast<int>(std::lround(
                                                                  static_cast<double>(_layout.Margin) * width / Width())));
     if (width - 2 * margin < 1 || height - 2 * margin < 1) return std::nullopt;

@@ -17,7 +17,7 @@ namespace engine::platform {
 class SpriteFile {
 public:
     struct Raster {
-        SurfaceHandle Pixels; // RGBA32 when drawn from an SVG or read from disk
+        SurfaceHandle Pixels; // RGBA32 when drawn from an SVG
         bool Opaque = false;
     };
 
@@ -29,8 +29,10 @@ public:
     int Height() const { return _layout.Height + 2 * _layout.Margin; }
     bool IsBitmap() const { return _isBitmap; }
 
-    // The SVG drawn into width x height texels, margin included, from disk when it is there.
-    // A bitmap gives itself once, at its own size.
+    // The raster of width x height texels an earlier drawing left on disk; never for a bitmap.
+    std::optional<SpriteDiskCache::StoredRaster> Stored(int width, int height, SpriteDiskCache& disk) const;
+    // The SVG drawn into width x height texels, margin included, and stored on disk. A bitmap
+    // gives itself once, at its own size.
     std::optional<Raster> Rasterise(int width, int height, SpriteDiskCache& disk);
 
     // SVG text drawn whole into an RGBA32 surface of at most width x height, keeping its aspect

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/GlyphAtlas.h"
+#include "engine/platform/SoftwareRenderer.h"
 #include "engine/ui/Sprites.h"
 
 namespace engine::platform {
@@ -33,7 +34,8 @@ void Prepare(SDL_Texture& texture) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : TextureCache(renderer, SpriteDiskCache()) {}
 
-TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk) : _renderer(renderer), _disk(std::move(disk)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk)
+    : _renderer(renderer), _disk(std::move(disk)), _readsIntoTextures(IsSoftwareRenderer(renderer)) {}
 
 TextureCache::~TextureCache() {
     if (_providesSizes) Sprites::SetResolver(nullptr);
@@ -68,14 +70,25 @@ TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, in
     const float fit = std::min(choice.Scale, static_cast<float>(LongestRaster) / std::max(width, height));
     const int texelsWide = std::max(1, static_cast<int>(std::lround(width * fit)));
     const int texelsHigh = std::max(1, static_cast<int>(std::lround(height * fit)));
-    auto raster = file.Rasterise(texelsWide, texelsHigh, _disk);
-    TextureHandle texture = raster ? Upload(*raster->Pixels) : nullptr;
+    SpriteTexture info{nullptr, texelsWide, texelsHigh, false};
+    TextureHandle texture;
+    if (auto stored = file.Stored(texelsWide, texelsHigh, _disk)) {
+        info.Opaque = stored->Opaque;
+        texture = UploadStored(*stored);
+    }
+    if (!texture) {
+        auto raster = file.Rasterise(texelsWide, texelsHigh, _disk);
+        if (raster) {
+            info = {nullptr, raster->Pixels->w, raster->Pixels->h, raster->Opaque};
+            texture = Upload(*raster->Pixels);
+        }
+    }
     if (!texture) {
         _lostDrawings += file.Drawings();
         sprite.File.reset();
         return {};
     }
-    const SpriteTexture info{texture.get(), raster->Pixels->w, raster->Pixels->h, raster->Opaque};
+    info.Texture = texture.get();
     return sprite.Rasters.Add(std::move(texture), info, choice.Scale, _frame);
 }
 
@@ -138,6 +151,30 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
         cached.Version = version;
     }
     return cached.Texture.get();
+}
+
+TextureHandle TextureCache::UploadStored(SpriteDiskCache::StoredRaster& stored) const {
+    if (!_readsIntoTextures) {
+        SurfaceHandle pixels{
+            SDL_CreateRGBSurfaceWithFormat(0, stored.Width, stored.Height, 32, SDL_PIXELFORMAT_RGBA32)};
+        if (!pixels || !SpriteDiskCache::ReadRows(stored, pixels->pixels, pixels->pitch)) return nullptr;
+        return Upload(*pixels);
+    }
+    // The software renderer's texture is memory of its own: the file goes straight into it,
+    // with no surface in between and no copy from one to the other.
+    TextureHandle texture{
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, stored.Width, stored.Height)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+        Log::Write(std::string("Texture upload failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    const bool read = SpriteDiskCache::ReadRows(stored, pixels, pitch);
+    SDL_UnlockTexture(texture.get());
+    if (!read) return nullptr;
+    Prepare(*texture);
+    return texture;
 }
 
 TextureHandle TextureCache::Upload(SDL_Surface& surface) const {

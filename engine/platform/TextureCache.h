@@ -83,11 +83,16 @@ private:
     Sprite& Entry(std::string_view name);
     SDL_Texture* Glyphs(std::string_view page);
     TextureHandle Upload(SDL_Surface& surface) const;
+    // Null (logged) when the file cannot be read after all; the sprite is then drawn again.
+    TextureHandle UploadStored(SpriteDiskCache::StoredRaster& stored) const;
 
     SDL_Renderer* _renderer;
     SpriteDiskCache _disk;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> _sprites;
     std::vector<GlyphPage> _glyphPages;
+    // Stored rasters are read straight into streaming textures where those are plain memory;
+    // elsewhere a streaming texture would keep a second copy of its texels.
+    bool _readsIntoTextures = false;
     uint64_t _frame = 0;
     int _lostDrawings = 0; // made by sprites that have since failed
     bool _providesSizes = false;
