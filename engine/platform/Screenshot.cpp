@@ -3,11 +3,10 @@
 #include <optional>
 #include <string>
 
-#include <SDL_image.h>
-
 #include "engine/core/AtomicFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/ImageLibrary.h"
 
 namespace engine::platform {
 
@@ -55,7 +54,7 @@ std::optional<std::string> EncodePng(SDL_Surface* pixels) {
         SDL_FreeRW(ops);
         return 0;
     };
-    if (IMG_SavePNG_RW(pixels, sink, 1) != 0) return std::nullopt;
+    if (ImageLibrary::SavePng(pixels, sink, 1) != 0) return std::nullopt;
     return bytes;
 }
 

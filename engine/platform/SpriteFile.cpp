@@ -6,10 +6,9 @@
 #include <iterator>
 #include <numeric>
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/ImageLibrary.h"
 #include "engine/platform/SvgHeader.h"
 #include "engine/platform/SvgStrips.h"
 
@@ -82,7 +81,7 @@ std::optional<SpriteFile> SpriteFile::Open(const std::string& name, SpriteDiskCa
         SpriteFile sprite;
         sprite._name = name;
         if (file->extension() == ".png") {
-            SurfaceHandle bitmap = ToRgba(SurfaceHandle{IMG_Load(file->string().c_str())});
+            SurfaceHandle bitmap = ToRgba(SurfaceHandle{ImageLibrary::Load(file->string().c_str())});
             if (!bitmap) {
                 Log::Write("Sprite " + name + " is unreadable: " + SDL_GetError());
                 return std::nullopt;
@@ -147,7 +146,7 @@ bool SpriteFile::MeasureSvg() {
 SurfaceHandle SpriteFile::DrawSvgText(std::string_view svg, int width, int height) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source) return nullptr;
-    SurfaceHandle drawn{IMG_LoadSizedSVG_RW(source, width, height)};
+    SurfaceHandle drawn{ImageLibrary::LoadSizedSvg(source, width, height)};
     SDL_RWclose(source);
     return ToRgba(std::move(drawn));
 }
