@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -101,7 +102,7 @@ void GlyphAtlas::CopyAlpha(SDL_Surface& glyph, SDL_Rect source, SDL_Surface& pag
         auto* to = static_cast<Uint8*>(page.pixels) + (at.y + y) * page.pitch + at.x * 4;
         for (int x = 0; x < source.w; ++x) {
             Uint32 pixel = 0;
-            SDL_memcpy(&pixel, from + (source.x + x) * 4, 4);
+            std::memcpy(&pixel, from + (source.x + x) * 4, 4);
             to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
             to[x * 4 + 3] = Alpha(*glyph.format, pixel);
         }

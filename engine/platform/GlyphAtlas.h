@@ -33,15 +33,6 @@ public:
     // first page with room, opening a page when none has. Nullopt, with a log line, for a glyph
     // larger than a page.
     std::optional<Placement> Add(SDL_Surface& glyph, SDL_Rect source);
-    // The alpha of one pixel of a rendered glyph, read straight from its format's alpha bits:
-    // SDL_GetRGBA per pixel was most of the cost of placing a glyph.
-    static Uint8 Alpha(const SDL_PixelFormat& format, Uint32 pixel) {
-        if (format.Amask == 0) return 255;
-        if (format.Aloss == 0) return static_cast<Uint8>((pixel & format.Amask) >> format.Ashift);
-        Uint8 r = 0, g = 0, b = 0, a = 0;
-        SDL_GetRGBA(pixel, &format, &r, &g, &b, &a);
-        return a;
-    }
     // The UVs of placed pixels, (0, 0) at the page's bottom-left as for sprites.
     static Rect UvRect(SDL_Rect pixels);
 
@@ -78,6 +69,15 @@ private:
     };
 
     std::optional<Placement> Reserve(int width, int height);
+    // The alpha of one pixel of a rendered glyph, read straight from its format's alpha bits:
+    // SDL_GetRGBA per pixel was most of the cost of placing a glyph.
+    static Uint8 Alpha(const SDL_PixelFormat& format, Uint32 pixel) {
+        if (format.Amask == 0) return 255;
+        if (format.Aloss == 0) return static_cast<Uint8>((pixel & format.Amask) >> format.Ashift);
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(pixel, &format, &r, &g, &b, &a);
+        return a;
+    }
     static void CopyAlpha(SDL_Surface& glyph, SDL_Rect source, SDL_Surface& page, SDL_Point at);
 
     std::vector<PageState> _pages;

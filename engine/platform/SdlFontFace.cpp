@@ -1,6 +1,7 @@
 #include "engine/platform/SdlFontFace.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,20 +15,27 @@ namespace {
 constexpr int OpeningSize = 40;
 
 // The smallest rect holding every pixel that is not fully transparent; empty when there is none.
+// A row is scanned from each end only as far as its first ink.
 SDL_Rect InkBounds(SDL_Surface& surface) {
+    const Uint32 alphaBits = surface.format->Amask;
     int left = surface.w, right = -1, top = surface.h, bottom = -1;
     SDL_LockSurface(&surface);
     for (int y = 0; y < surface.h; ++y) {
         const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x) {
+        const auto inked = [row, alphaBits](int x) {
             Uint32 pixel = 0;
-            SDL_memcpy(&pixel, row + x * 4, 4);
-            if (GlyphAtlas::Alpha(*surface.format, pixel) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+            std::memcpy(&pixel, row + x * 4, 4);
+            return alphaBits == 0 || (pixel & alphaBits) != 0;
+        };
+        int first = 0;
+        while (first < surface.w && !inked(first)) ++first;
+        if (first == surface.w) continue;
+        int last = surface.w - 1;
+        while (!inked(last)) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     SDL_UnlockSurface(&surface);
     if (right < 0) return {};
