@@ -46,10 +46,11 @@ public:
     static bool IsSprite(std::string_view name);
 
     // Marks the start of a drawn frame: sizes that change from frame to frame are animating.
-    // The last frame's new rasters go to disk now, after it was shown.
+    // The last frame's new rasters go to disk now, after it was shown. What the start stored
+    // before the first frame waits for the second, so that it does not hold up the first present.
     void NextFrame() {
+        if (_frame > 0) _disk.Flush();
         ++_frame;
-        _disk.Flush();
     }
 
     // For a target drawn only for pictures of single frames (the driver's screenshots): every

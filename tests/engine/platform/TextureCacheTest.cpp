@@ -148,14 +148,18 @@ TEST_F(TextureCacheTest, EveryGameSpriteGetsTheSizeADrawingInFullWouldGiveWithou
 TEST_F(TextureCacheTest, ASecondStartDrawsNothingAndShowsTheSamePixels) {
     WriteSvg("disc", Disc);
     auto cache = Start();
+    cache->ProvideSpriteSizes();
+    Sprites::Size("disc"); // as the scene's build asks, which stores the layout
+    cache->NextFrame();    // the first frame starts, as the renderer starts each frame
     const auto first = cache->FindSprite("disc", 60, 35);
     ASSERT_NE(first.Texture, nullptr);
     EXPECT_EQ(TextureSize(first.Texture), (Vector2{60, 35})) << "drawn at the size asked for";
     const auto drawn = Drawn(first.Texture);
     EXPECT_EQ(cache->SvgDrawings(), 2) << "the thumbnail for the edge and the raster";
-    EXPECT_FALSE(std::filesystem::exists(CacheFolder())) << "nothing written while the frame is drawn";
+    EXPECT_FALSE(std::filesystem::exists(CacheFolder())) << "nothing written before the first frame was shown";
     cache->NextFrame();
     EXPECT_EQ(CacheFiles(".rgba").size(), 1u);
+    EXPECT_EQ(CacheFiles(".layout").size(), 1u);
     cache = Start();
     const auto second = cache->FindSprite("disc", 60, 35);
     ASSERT_NE(second.Texture, nullptr);
