@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -44,13 +45,19 @@ SDL_Rect InkBounds(SDL_Surface& surface) {
 } // namespace
 
 std::unique_ptr<SdlFontFace> SdlFontFace::Open(const FontFile& file) {
-    TTF_Font* font = TTF_OpenFontIndex(file.Path.c_str(), OpeningSize, file.FaceIndex);
+    // FreeType reads a glyph in many small reads, from a file each a seek and a read call: from
+    // the mapped file they are copies. A file that cannot be mapped is read as a file.
+    std::unique_ptr<MappedFile> bytes = MappedFile::Open(file.Path);
+    TTF_Font* font = bytes && bytes->Size() <= static_cast<size_t>(std::numeric_limits<int>::max())
+                         ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->Data(), static_cast<int>(bytes->Size())), 1,
+                                               OpeningSize, file.FaceIndex)
+                         : TTF_OpenFontIndex(file.Path.c_str(), OpeningSize, file.FaceIndex);
     if (!font) {
         Log::Write("Font " + file.Path + " cannot be opened: " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontStyle(font, (file.SyntheticBold ? TTF_STYLE_BOLD : 0) | (file.SyntheticItalic ? TTF_STYLE_ITALIC : 0));
-    return std::unique_ptr<SdlFontFace>(new SdlFontFace(font, OpeningSize));
+    return std::unique_ptr<SdlFontFace>(new SdlFontFace(font, OpeningSize, std::move(bytes)));
 }
 
 SdlFontFace::~SdlFontFace() { TTF_CloseFont(_font); }

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/MappedFile.h"
 #include "engine/ui/FontProvider.h"
 
 namespace engine::platform {
@@ -28,13 +29,16 @@ public:
     GlyphQuad Glyph(int size, char32_t codePoint);
 
 private:
-    explicit SdlFontFace(TTF_Font* font, int size) : _font(font), _size(size) {}
+    SdlFontFace(TTF_Font* font, int size, std::unique_ptr<MappedFile> bytes)
+        : _font(font), _size(size), _bytes(std::move(bytes)) {}
     static uint64_t Key(int size, char32_t codePoint) { return (static_cast<uint64_t>(size) << 32) | codePoint; }
     void UseSize(int size);
     GlyphQuad Render(char32_t codePoint);
 
     TTF_Font* _font;
     int _size;
+    // What the font reads from, when mapped; closed after the font.
+    std::unique_ptr<MappedFile> _bytes;
     std::unordered_map<int, FontMetrics> _metrics;
     std::unordered_map<uint64_t, float> _advances;
     std::unordered_map<uint64_t, GlyphQuad> _glyphs;
