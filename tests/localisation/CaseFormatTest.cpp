@@ -28,6 +28,8 @@ TEST(CaseFormatTest, ConvertsByTheRulesOfTheLanguage) {
         {CaseFormat::UpperCase, "en", "istanbul", "ISTANBUL"},
         {CaseFormat::UpperCase, "not a tag", "ok", "OK"},
         {CaseFormat::UpperCase, "en", "", ""},
+        // A broken byte becomes the replacement character; the letters around it still change.
+        {CaseFormat::UpperCase, "en", "ab\xFF" "cd", "AB\uFFFD" "CD"},
     };
     for (const Recasing& c : cases) {
         EXPECT_EQ(ApplyCaseFormat(c.Format, c.Text, c.Language), c.Expected) << c.Language << " " << c.Text;

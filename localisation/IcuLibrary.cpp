@@ -1,0 +1,36 @@
+#include "localisation/IcuLibrary.h"
+
+#include <unicode/uvernum.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/RuntimeLibrary.h"
+
+// ICU's exported names carry its version ("u_strToUpper_72"); its headers map the plain names.
+#define TORSIGRID_ICU_NAME_TEXT(name) #name
+#define TORSIGRID_ICU_NAME(name) TORSIGRID_ICU_NAME_TEXT(name)
+
+namespace MultiLanguage {
+
+namespace {
+IcuLibrary::Table functions;
+
+bool Resolve(engine::platform::RuntimeLibrary& library) {
+    return library.Find(TORSIGRID_ICU_NAME(u_strFromUTF8WithSub), functions.FromUtf8) &&
+           library.Find(TORSIGRID_ICU_NAME(u_strToUTF8WithSub), functions.ToUtf8) &&
+           library.Find(TORSIGRID_ICU_NAME(u_strToUpper), functions.ToUpper) &&
+           library.Find(TORSIGRID_ICU_NAME(u_strToLower), functions.ToLower) &&
+           library.Find(TORSIGRID_ICU_NAME(uloc_forLanguageTag), functions.ForLanguageTag);
+}
+} // namespace
+
+const IcuLibrary::Table* IcuLibrary::Functions() {
+    static engine::platform::RuntimeLibrary library("libicuuc.so." U_ICU_VERSION_SHORT, Resolve);
+    static const bool available = [] {
+        if (library.Available()) return true;
+        engine::Log::Write("Letter case is left as written: " + library.Error());
+        return false;
+    }();
+    return available ? &functions : nullptr;
+}
+
+} // namespace MultiLanguage
