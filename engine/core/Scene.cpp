@@ -110,11 +110,17 @@ void Scene::QueueCreation(Component* component) {
 void Scene::FlushCreations() {
     std::vector<Ref<Component>> pending;
     pending.swap(_pendingCreations);
+    // Sorted for lookup: a whole screen built at once queues hundreds.
+    std::vector<const Component*> queued;
+    queued.reserve(pending.size());
+    for (const auto& ref : pending) {
+        if (const Component* c = ref.Get()) queued.push_back(c);
+    }
+    std::sort(queued.begin(), queued.end());
     // Scene order, not the order in which the builder happened to add them.
     std::vector<Component*> ordered;
     for (Component* c : ComponentsInSceneOrder()) {
-        if (!c->_created && std::any_of(pending.begin(), pending.end(), [c](const auto& r) { return r.Get() == c; }))
-            ordered.push_back(c);
+        if (!c->_created && std::binary_search(queued.begin(), queued.end(), c)) ordered.push_back(c);
     }
     std::vector<Ref<Component>> refs(ordered.begin(), ordered.end());
     // Components of inactive objects are created when their object first becomes active.
