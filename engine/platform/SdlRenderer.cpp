@@ -132,6 +132,7 @@ void SdlRenderer::CollectGraphics(const DrawOrder::Node& node, const Projection&
 void SdlRenderer::Issue(float targetHeight) {
     _textures.NextFrame();
     _composed.NextFrame();
+    if (_textures.TakeNewSprites()) DrawSpritesAhead(targetHeight);
     IssueList(targetHeight);
     if (!_cover.Held()) {
         // What the frame before hid is not hidden now: drawn again, all of it.
@@ -158,6 +159,20 @@ void SdlRenderer::IssueList(float targetHeight) {
     _batch.Flush();
 }
 
+void SdlRenderer::DrawSpritesAhead(float targetHeight) {
+    _spriteRequests.clear();
+    for (const DrawnGraphic& drawn : _drawn) {
+        _projector.SetView(drawn.View, targetHeight);
+        _projector.SetMesh(*drawn.Geometry, drawn.ToWorld, drawn.Tint);
+        for (const Submesh& part : drawn.Geometry->Parts) {
+            if (!TextureCache::IsSprite(part.Texture)) continue;
+            const SDL_Point size = TextureSize(part, !_projector.UprightQuads(part).empty());
+            _spriteRequests.push_back({part.Texture, size.x, size.y});
+        }
+    }
+    _textures.DrawAhead(_spriteRequests);
+}
+
 bool SdlRenderer::SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
     return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
@@ -171,14 +186,7 @@ bool SdlRenderer::DrawnGraphic::operator==(const DrawnGraphic& other) const {
 void SdlRenderer::DrawPart(const Submesh& part) {
     const auto& quads = _projector.UprightQuads(part);
     const bool copied = !quads.empty();
-    // Sprites come rasterised for the size they are drawn at, so upright ones copy one to one.
-    Vector2 drawn = _projector.TextureScreenSize(part);
-    // Triangles sample the nearest texel; a small sprite gets finer texels for finer steps along
-    // a turned edge.
-    if (!copied && std::max(drawn.X, drawn.Y) <= SmallSpriteSide) drawn = drawn * GeometryDensity;
-    // A copy's target rounds to whole pixels; triangles take in every pixel the texture touches.
-    const auto whole = [copied](float side) { return MathUtil::ClampToInt(copied ? std::round(side) : std::ceil(side)); };
-    const SDL_Point size{whole(drawn.X), whole(drawn.Y)};
+    const SDL_Point size = TextureSize(part, copied);
     if (copied || !_batch.Holds(part.Texture, size)) _batch.Flush();
     const TextureCache::SpriteTexture texture = TextureCache::IsSprite(part.Texture)
                                                     ? _textures.FindSprite(part.Texture, size.x, size.y)
@@ -188,6 +196,17 @@ void SdlRenderer::DrawPart(const Submesh& part) {
         return;
     }
     _batch.Add(part.Texture, size, texture.Texture, _projector.Triangles(part, std::max(texture.Width, texture.Height)));
+}
+
+SDL_Point SdlRenderer::TextureSize(const Submesh& part, bool copied) const {
+    // Sprites come rasterised for the size they are drawn at, so upright ones copy one to one.
+    Vector2 drawn = _projector.TextureScreenSize(part);
+    // Triangles sample the nearest texel; a small sprite gets finer texels for finer steps along
+    // a turned edge.
+    if (!copied && std::max(drawn.X, drawn.Y) <= SmallSpriteSide) drawn = drawn * GeometryDensity;
+    // A copy's target rounds to whole pixels; triangles take in every pixel the texture touches.
+    const auto whole = [copied](float side) { return MathUtil::ClampToInt(copied ? std::round(side) : std::ceil(side)); };
+    return {whole(drawn.X), whole(drawn.Y)};
 }
 
 void SdlRenderer::DrawCopies(const std::string& name, const std::vector<MeshProjector::UprightQuad>& quads,

@@ -73,6 +73,8 @@ private:
     // Draws the list kept as the last frame, leaving out what the cover guess hides.
     void Issue(float targetHeight);
     void IssueList(float targetHeight);
+    // Sprites new to the scene, drawn side by side before the list that shows them first.
+    void DrawSpritesAhead(float targetHeight);
     static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
     // The clip inside a rect mask on the object: its screen rect within the current clip.
     SDL_Rect MaskClip(const SceneObject& maskObject) const;
@@ -80,6 +82,8 @@ private:
     // One part of the mesh the projector holds: upright quads as copies, anything turned or
     // foreshortened as triangles.
     void DrawPart(const Submesh& part);
+    // The size in pixels the part's texture is asked for at: as copied, or as triangles.
+    SDL_Point TextureSize(const Submesh& part, bool copied) const;
     void DrawCopies(const std::string& name, const std::vector<MeshProjector::UprightQuad>& quads,
                     const TextureCache::SpriteTexture& sprite);
     // The pieces gathered, composed in one texture of the bounds' size, or null to copy them one by one.
@@ -111,6 +115,7 @@ private:
     // The pieces of the part being copied, with their tints.
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;
+    std::vector<TextureCache::SpriteRequest> _spriteRequests;
     CoverGuess _cover;
     // The rect masks' intersection in target pixels, while collecting or drawing beneath one.
     std::optional<SDL_Rect> _clip;

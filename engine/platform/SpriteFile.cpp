@@ -138,6 +138,7 @@ bool SpriteFile::MeasureSvg() {
         sample = DrawSvg(0, 0);
         if (sample) _layout = {sample->w, sample->h, 0};
     }
+    ++_drawings;
     if (!sample) return false;
     if (!EdgeIsOpaque(*sample)) _layout.Margin = SpriteMargin;
     return true;
@@ -151,8 +152,7 @@ SurfaceHandle SpriteFile::DrawSvgText(std::string_view svg, int width, int heigh
     return ToRgba(std::move(drawn));
 }
 
-SurfaceHandle SpriteFile::DrawSvg(int width, int height) {
-    ++_drawings;
+SurfaceHandle SpriteFile::DrawSvg(int width, int height) const {
     // The bytes that were hashed, so a raster stored under the hash is of them.
     return SvgStrips::Draw(_svg, width, height, SvgStrips::CountFor(width, height), &SpriteFile::DrawSvgText);
 }
@@ -166,22 +166,34 @@ std::optional<SpriteFile::Raster> SpriteFile::Rasterise(int width, int height, S
     if (IsBitmap()) {
         if (!_bitmap) return std::nullopt;
         const bool opaque = EveryTexelOpaque(*_bitmap);
-        return Raster{std::move(_bitmap), opaque};
+        return Raster{std::move(_bitmap), opaque, {}};
     }
+    return Keep(Draw(width, height), disk);
+}
+
+SpriteFile::Raster SpriteFile::Draw(int width, int height) const {
     const int margin = _layout.Margin == 0 ? 0 : std::max(1, static_cast<int>(std::lround(
                                                                  static_cast<double>(_layout.Margin) * width / Width())));
-    if (width - 2 * margin < 1 || height - 2 * margin < 1) return std::nullopt;
+    const auto failed = [&](std::string_view why) {
+        return Raster{nullptr, false, std::to_string(width) + " x " + std::to_string(height) + ": " + std::string(why)};
+    };
+    if (IsBitmap() || width - 2 * margin < 1 || height - 2 * margin < 1) return failed("no room inside its margin");
     SurfaceHandle picture = DrawSvg(width - 2 * margin, height - 2 * margin);
     if (picture && (margin > 0 || picture->w != width || picture->h != height))
         picture = Framed(*picture, width, height, margin);
-    if (!picture) {
-        Log::Write("Sprite " + _name + " cannot be drawn at " + std::to_string(width) + " x " + std::to_string(height) +
-                   ": " + SDL_GetError());
+    if (!picture) return failed(SDL_GetError());
+    const bool opaque = EveryTexelOpaque(*picture);
+    return {std::move(picture), opaque, {}};
+}
+
+std::optional<SpriteFile::Raster> SpriteFile::Keep(Raster drawn, SpriteDiskCache& disk) {
+    ++_drawings;
+    if (!drawn.Pixels) {
+        Log::Write("Sprite " + _name + " cannot be drawn at " + drawn.Failure);
         return std::nullopt;
     }
-    const bool opaque = EveryTexelOpaque(*picture);
-    disk.StoreRaster(_hash, *picture, opaque);
-    return Raster{std::move(picture), opaque};
+    disk.StoreRaster(_hash, *drawn.Pixels, drawn.Opaque);
+    return drawn;
 }
 
 } // namespace engine::platform

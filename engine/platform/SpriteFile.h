@@ -19,6 +19,7 @@ public:
     struct Raster {
         SurfaceHandle Pixels; // RGBA32 when drawn from an SVG
         bool Opaque = false;
+        std::string Failure; // why Pixels is null
     };
 
     // Nothing (logged) for a sprite that is missing or unreadable.
@@ -31,9 +32,14 @@ public:
 
     // The raster of width x height texels an earlier drawing left on disk; never for a bitmap.
     std::optional<SpriteDiskCache::StoredRaster> Stored(int width, int height, SpriteDiskCache& disk) const;
-    // The SVG drawn into width x height texels, margin included, and stored on disk. A bitmap
-    // gives itself once, at its own size.
+    // The SVG drawn into width x height texels, margin included, and stored on disk (Draw, then
+    // Keep). A bitmap gives itself once, at its own size.
     std::optional<Raster> Rasterise(int width, int height, SpriteDiskCache& disk);
+    // The SVG drawn into width x height texels, margin included, touching nothing else, so that
+    // sprites can be drawn side by side on several threads. Never a bitmap.
+    Raster Draw(int width, int height) const;
+    // Takes in a drawing Draw made: counted and stored on disk, or logged when it failed.
+    std::optional<Raster> Keep(Raster drawn, SpriteDiskCache& disk);
 
     // SVG text drawn whole into an RGBA32 surface of at most width x height, keeping its aspect
     // (0 for either side: from the other, or the SVG's own size); null when it cannot be. The
@@ -46,7 +52,7 @@ public:
 private:
     SpriteFile() = default;
     bool MeasureSvg();
-    SurfaceHandle DrawSvg(int width, int height);
+    SurfaceHandle DrawSvg(int width, int height) const;
 
     std::string _name;
     std::string _svg;

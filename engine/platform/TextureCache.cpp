@@ -1,9 +1,12 @@
 #include "engine/platform/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/GlyphAtlas.h"
@@ -25,6 +28,9 @@ constexpr int SmallSvgSide = 512;
 // texels wide that its margin leaves no room in.
 constexpr int LongestRaster = 2048;
 constexpr int ShortestRaster = 8;
+// Sprites drawn ahead at once; a large one draws in strips on threads of its own besides, and
+// more threads than this were seen to finish later on a busy machine, not sooner.
+constexpr size_t ThreadsAhead = 4;
 
 void Prepare(SDL_Texture& texture) {
     SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
@@ -52,7 +58,58 @@ SDL_Texture* TextureCache::Find(const std::string& name) {
 TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, int pixelWidth, int pixelHeight) {
     Sprite& sprite = Entry(name);
     if (!sprite.File) return {};
-    SpriteFile& file = *sprite.File;
+    const Need need = Needed(sprite, pixelWidth, pixelHeight);
+    if (need.Resident) return *need.Resident;
+    if (const SpriteTexture* stored = AddStored(sprite, need)) return *stored;
+    return AddDrawn(sprite, need, sprite.File->Rasterise(need.TexelsWide, need.TexelsHigh, _disk));
+}
+
+void TextureCache::DrawAhead(const std::vector<SpriteRequest>& requests) {
+    struct Job {
+        Sprite* Owner;
+        Need Needs;
+        SpriteFile::Raster Drawn;
+    };
+    std::vector<Job> jobs;
+    for (const SpriteRequest& request : requests) {
+        Sprite& sprite = Entry(request.Name);
+        // A second size of one sprite is left to FindSprite, which may serve it from the first.
+        if (!sprite.File || sprite.File->IsBitmap() ||
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.Owner == &sprite; }))
+            continue;
+        const Need need = Needed(sprite, request.PixelWidth, request.PixelHeight);
+        if (!need.Resident && !AddStored(sprite, need)) jobs.push_back({&sprite, need, {}});
+    }
+    // The largest first, so that its strips start while the small ones are drawn beside them.
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return a.Needs.TexelsWide * a.Needs.TexelsHigh > b.Needs.TexelsWide * b.Needs.TexelsHigh;
+    });
+    std::atomic<size_t> next{0};
+    const auto work = [&jobs, &next] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].Drawn = jobs[i].Owner->File->Draw(jobs[i].Needs.TexelsWide, jobs[i].Needs.TexelsHigh);
+    };
+    const size_t threads =
+        std::min({jobs.size(), static_cast<size_t>(std::max(1u, std::thread::hardware_concurrency())), ThreadsAhead});
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer helpers: the rest is drawn here
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (Job& job : jobs) {
+        if (job.Owner->File) AddDrawn(*job.Owner, job.Needs, job.Owner->File->Keep(std::move(job.Drawn), _disk));
+    }
+}
+
+bool TextureCache::TakeNewSprites() { return std::exchange(_newSprites, false); }
+
+TextureCache::Need TextureCache::Needed(Sprite& sprite, int pixelWidth, int pixelHeight) {
+    const SpriteFile& file = *sprite.File;
     const float width = static_cast<float>(file.Width()), height = static_cast<float>(file.Height());
     float scale = 1.0f;
     if (file.IsBitmap()) {
@@ -65,31 +122,31 @@ TextureCache::SpriteTexture TextureCache::FindSprite(const std::string& name, in
     scale = std::clamp(scale, static_cast<float>(ShortestRaster) / std::min(width, height),
                        static_cast<float>(LongestRaster) / std::max(width, height));
     const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame, _everySizeAtRest);
-    if (choice.Resident) return *choice.Resident;
+    if (choice.Resident) return {choice.Resident, choice.Scale, 0, 0};
     // The scale was rounded up to its step, which may pass the longest side by a few texels.
     const float fit = std::min(choice.Scale, static_cast<float>(LongestRaster) / std::max(width, height));
-    const int texelsWide = std::max(1, static_cast<int>(std::lround(width * fit)));
-    const int texelsHigh = std::max(1, static_cast<int>(std::lround(height * fit)));
-    SpriteTexture info{nullptr, texelsWide, texelsHigh, false};
-    TextureHandle texture;
-    if (auto stored = file.Stored(texelsWide, texelsHigh, _disk)) {
-        info.Opaque = stored->Opaque;
-        texture = UploadStored(*stored);
-    }
+    return {nullptr, choice.Scale, std::max(1, static_cast<int>(std::lround(width * fit))),
+            std::max(1, static_cast<int>(std::lround(height * fit)))};
+}
+
+const TextureCache::SpriteTexture* TextureCache::AddStored(Sprite& sprite, const Need& need) {
+    auto stored = sprite.File->Stored(need.TexelsWide, need.TexelsHigh, _disk);
+    TextureHandle texture = stored ? UploadStored(*stored) : nullptr;
+    if (!texture) return nullptr;
+    const SpriteTexture info{texture.get(), need.TexelsWide, need.TexelsHigh, stored->Opaque};
+    return &sprite.Rasters.Add(std::move(texture), info, need.Scale, _frame);
+}
+
+TextureCache::SpriteTexture TextureCache::AddDrawn(Sprite& sprite, const Need& need,
+                                                   std::optional<SpriteFile::Raster> raster) {
+    TextureHandle texture = raster ? Upload(*raster->Pixels) : nullptr;
     if (!texture) {
-        auto raster = file.Rasterise(texelsWide, texelsHigh, _disk);
-        if (raster) {
-            info = {nullptr, raster->Pixels->w, raster->Pixels->h, raster->Opaque};
-            texture = Upload(*raster->Pixels);
-        }
-    }
-    if (!texture) {
-        _lostDrawings += file.Drawings();
+        _lostDrawings += sprite.File->Drawings();
         sprite.File.reset();
         return {};
     }
-    info.Texture = texture.get();
-    return sprite.Rasters.Add(std::move(texture), info, choice.Scale, _frame);
+    const SpriteTexture info{texture.get(), raster->Pixels->w, raster->Pixels->h, raster->Opaque};
+    return sprite.Rasters.Add(std::move(texture), info, need.Scale, _frame);
 }
 
 TextureCache::Sprite& TextureCache::Entry(std::string_view name) {
@@ -97,6 +154,7 @@ TextureCache::Sprite& TextureCache::Entry(std::string_view name) {
     if (const auto it = _sprites.find(name); it != _sprites.end()) return it->second;
     const std::string key(name);
     Sprite& sprite = _sprites[key];
+    _newSprites = true;
     sprite.File = SpriteFile::Open(key, _disk);
     if (sprite.File) Sprites::SetSize(key, sprite.File->Width(), sprite.File->Height());
     return sprite;

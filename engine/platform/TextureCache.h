@@ -45,6 +45,19 @@ public:
 
     static bool IsSprite(std::string_view name);
 
+    // A sprite a frame is about to draw, at the size in pixels FindSprite will be asked for.
+    struct SpriteRequest {
+        std::string_view Name;
+        int PixelWidth = 0;
+        int PixelHeight = 0;
+    };
+    // Draws the rasters these requests are going to need side by side on several threads, so
+    // that FindSprite finds them ready, rather than drawing them one by one as it is asked.
+    void DrawAhead(const std::vector<SpriteRequest>& requests);
+    // Whether sprites were opened since the last call: the frame that shows them first (the
+    // first frame, a screen opening) may have many to draw.
+    bool TakeNewSprites();
+
     // Marks the start of a drawn frame: sizes that change from frame to frame are animating.
     // The last frame's new rasters go to disk now, after it was shown. What the start stored
     // before the first frame waits for the second, so that it does not hold up the first present.
@@ -81,7 +94,21 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
+    // What a drawing of a sprite at a size needs: a resident texture, else a raster of
+    // TexelsWide x TexelsHigh kept at Scale.
+    struct Need {
+        const SpriteTexture* Resident = nullptr;
+        float Scale = 0.0f;
+        int TexelsWide = 0;
+        int TexelsHigh = 0;
+    };
+
     Sprite& Entry(std::string_view name);
+    Need Needed(Sprite& sprite, int pixelWidth, int pixelHeight);
+    // The raster read from disk and kept; null when it is not there.
+    const SpriteTexture* AddStored(Sprite& sprite, const Need& need);
+    // The raster drawn for need, kept; the sprite is given up when there is none.
+    SpriteTexture AddDrawn(Sprite& sprite, const Need& need, std::optional<SpriteFile::Raster> raster);
     SDL_Texture* Glyphs(std::string_view page);
     TextureHandle Upload(SDL_Surface& surface) const;
     // Null (logged) when the file cannot be read after all; the sprite is then drawn again.
@@ -97,6 +124,7 @@ private:
     uint64_t _frame = 0;
     int _lostDrawings = 0; // made by sprites that have since failed
     bool _providesSizes = false;
+    bool _newSprites = false;
     bool _everySizeAtRest = false;
     bool _reportedMissingPage = false;
 };

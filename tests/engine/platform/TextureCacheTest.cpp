@@ -285,6 +285,37 @@ TEST_F(TextureCacheTest, ASecondSizeInTheFrameASpriteFirstShowsSharesItsTextureU
     }
 }
 
+TEST_F(TextureCacheTest, SpritesDrawnAheadAreTheOnesTheFrameThenFinds) {
+    WriteSvg("disc", Disc);
+    WriteSvg("bar", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="6"><rect x="1" y="1" width="28")"
+                    R"( height="4" fill="#20C060"/></svg>)");
+    WritePng("bitmap", false);
+    // A second size of the disc, a bitmap and a sprite that is not there, as a frame may ask.
+    const std::vector<platform::TextureCache::SpriteRequest> requests = {
+        {"disc", 60, 35}, {"sprite/bar", 100, 20}, {"disc", 30, 18}, {"bitmap", 10, 8}, {"missing", 5, 5}};
+    std::vector<std::vector<Uint8>> oneByOne;
+    {
+        auto cache = Start();
+        cache->NextFrame();
+        for (const auto& request : requests)
+            oneByOne.push_back(Drawn(cache->FindSprite(std::string(request.Name), request.PixelWidth, request.PixelHeight).Texture));
+    }
+    std::filesystem::remove_all(CacheFolder());
+    auto cache = Start();
+    cache->NextFrame();
+    cache->DrawAhead(requests);
+    EXPECT_TRUE(cache->TakeNewSprites());
+    const int drawnAhead = cache->SvgDrawings();
+    EXPECT_EQ(drawnAhead, 4) << "a thumbnail and a raster each for the disc and the bar";
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const auto& request = requests[i];
+        const auto sprite = cache->FindSprite(std::string(request.Name), request.PixelWidth, request.PixelHeight);
+        EXPECT_EQ(Drawn(sprite.Texture), oneByOne[i]) << request.Name;
+    }
+    EXPECT_EQ(cache->SvgDrawings(), drawnAhead) << "nothing left for the frame to draw";
+    EXPECT_FALSE(cache->TakeNewSprites());
+}
+
 TEST_F(TextureCacheTest, AGlyphPageUploadedRowsAtATimeShowsWhatAWholeUploadWould) {
     platform::GlyphAtlas& atlas = platform::GlyphAtlas::Instance();
     atlas.Clear();
