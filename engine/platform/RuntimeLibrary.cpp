@@ -15,7 +15,8 @@ RuntimeLibrary::~RuntimeLibrary() {
 
 void RuntimeLibrary::StartLoading(const char* file) {
     const std::lock_guard lock(_mutex);
-    if (_finished || _loader.joinable()) return;
+    // A loader not yet joined may still be writing _finished: it is read only once there is none.
+    if (_loader.joinable() || _finished) return;
     _loading.store(true, std::memory_order_release);
     _loader = std::thread([this, file = std::string(file)] {
         Load(file);

@@ -1,6 +1,8 @@
 #include "engine/platform/RuntimeLibrary.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,6 +23,15 @@ const char* wantedFunction = nullptr;
 decltype(&::SDL_GetPlatform) foundFunction = nullptr;
 
 bool ResolveWanted(RuntimeLibrary& library) { return library.Find(wantedFunction, foundFunction); }
+
+// Holds the load until the test has started it again. Relaxed, so that nothing but the library
+// orders that second start against the load's end (a thread sanitizer sees any race between them).
+std::atomic<bool> startedAgain = false;
+
+bool ResolveOnceStartedAgain(RuntimeLibrary& library) {
+    while (!startedAgain.load(std::memory_order_relaxed)) std::this_thread::yield();
+    return ResolveWanted(library);
+}
 
 class RuntimeLibraryTest : public ::testing::TestWithParam<LibraryCase> {};
 
@@ -49,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LibraryCase{"FileMissing", "libTorsigridNoSuchLibrary.so.0", "SDL_GetPlatform", false,
                                   "libTorsigridNoSuchLibrary.so.0"}),
     [](const auto& test) { return std::string(test.param.Name); });
+
+// The audio backend starts the load again every frame until it is in.
+TEST(RuntimeLibraryStartTest, StartingAgainDuringALoadLeavesThatLoadAsItIs) {
+    wantedFunction = "SDL_GetPlatform";
+    foundFunction = nullptr;
+    startedAgain = false;
+    RuntimeLibrary library("libSDL2-2.0.so.0", ResolveOnceStartedAgain);
+    library.StartLoading("libSDL2-2.0.so.0");
+    library.StartLoading("libTorsigridNoSuchLibrary.so.0");
+    EXPECT_TRUE(library.Loading());
+    startedAgain.store(true, std::memory_order_relaxed);
+    ASSERT_TRUE(library.Available()) << library.Error();
+    EXPECT_NE(foundFunction, nullptr);
+}
 
 } // namespace
 } // namespace engine::platform
