@@ -78,37 +78,29 @@ bool SequenceScheduler::IsFrameWaitOver(const WaitCondition& wait) {
     }
 }
 
-void SequenceScheduler::ResumeFrameWaits() {
-    std::vector<Id> ready;
+void SequenceScheduler::ResumeFrameWaits() { ResumeWhere(IsFrameWaitOver); }
+
+void SequenceScheduler::ResumeEndOfFrameWaits() {
+    ResumeWhere([](const WaitCondition& wait) { return wait.What == WaitCondition::Kind::EndOfFrame; });
+}
+
+void SequenceScheduler::ResumeWhere(bool (*isOver)(const WaitCondition&)) {
+    // Taken out while the pass runs, so a pass started by a resumed sequence has a list of its own.
+    std::vector<Id> ready = std::move(_ready);
+    ready.clear();
     for (const auto& entry : _entries) {
-        if (!entry->Stopped && IsFrameWaitOver(entry->Root.promise().Wait)) ready.push_back(entry->SequenceId);
+        if (!entry->Stopped && isOver(entry->Root.promise().Wait)) ready.push_back(entry->SequenceId);
     }
     for (Id id : ready) {
         for (size_t i = 0; i < _entries.size(); ++i) {
             Entry& entry = *_entries[i];
             if (entry.SequenceId != id) continue;
             // An earlier sequence in this pass may have stopped this one or changed its wait.
-            if (!entry.Stopped && IsFrameWaitOver(entry.Root.promise().Wait)) Resume(entry);
+            if (!entry.Stopped && isOver(entry.Root.promise().Wait)) Resume(entry);
             break;
         }
     }
-    DropFinished();
-}
-
-void SequenceScheduler::ResumeEndOfFrameWaits() {
-    std::vector<Id> ready;
-    for (const auto& entry : _entries) {
-        if (!entry->Stopped && entry->Root.promise().Wait.What == WaitCondition::Kind::EndOfFrame)
-            ready.push_back(entry->SequenceId);
-    }
-    for (Id id : ready) {
-        for (size_t i = 0; i < _entries.size(); ++i) {
-            Entry& entry = *_entries[i];
-            if (entry.SequenceId != id) continue;
-            if (!entry.Stopped && entry.Root.promise().Wait.What == WaitCondition::Kind::EndOfFrame) Resume(entry);
-            break;
-        }
-    }
+    _ready = std::move(ready);
     DropFinished();
 }
 

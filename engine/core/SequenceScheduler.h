@@ -43,10 +43,14 @@ private:
     };
 
     void Resume(Entry& entry);
+    // Resumes, in start order, the sequences whose wait was over when the pass began.
+    void ResumeWhere(bool (*isOver)(const WaitCondition&));
     void DropFinished();
     static bool IsFrameWaitOver(const WaitCondition& wait);
 
     std::vector<std::unique_ptr<Entry>> _entries;
+    // The pass's sequences to resume, kept so that a frame of waiting sequences allocates nothing.
+    std::vector<Id> _ready;
     Id _nextId = 1;
 };
 
