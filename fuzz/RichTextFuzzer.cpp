@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/Utf8.h"
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::u32string text = engine::Utf8::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (engine::RichTextParser::Parse(text).size() != text.size()) std::abort();
+    std::vector<engine::StyledChar> styles;
+    engine::RichTextParser::Parse(text, styles);
+    if (styles.size() != text.size()) std::abort();
     return 0;
 }

@@ -192,10 +192,11 @@ StyledChar Apply(StyledChar style, const Tag& tag) {
 }
 } // namespace
 
-std::vector<StyledChar> RichTextParser::Parse(std::u32string_view text) {
+void RichTextParser::Parse(std::u32string_view text, std::vector<StyledChar>& out) {
+    out.assign(text.size(), StyledChar{});
     std::vector<Tag> tags = ReadTags(text);
+    if (tags.empty()) return;
     MatchTags(tags);
-    std::vector<StyledChar> out(text.size());
     std::vector<StyledChar> styles{StyledChar{}};
     auto next = tags.begin();
     for (size_t i = 0; i < text.size();) {
@@ -218,7 +219,6 @@ std::vector<StyledChar> RichTextParser::Parse(std::u32string_view text) {
         }
         i = tag.End;
     }
-    return out;
 }
 
 } // namespace engine

@@ -30,8 +30,8 @@ struct StyledChar {
 // stay literal text. Tag and colour names are read in any case; values may be quoted.
 class RichTextParser {
 public:
-    // One entry per code point of the text.
-    static std::vector<StyledChar> Parse(std::u32string_view text);
+    // One entry per code point of the text, written over out so that its storage is reused.
+    static void Parse(std::u32string_view text, std::vector<StyledChar>& out);
 };
 
 } // namespace engine

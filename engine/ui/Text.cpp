@@ -76,7 +76,11 @@ void Text::SetFontSize(int size) { SetMeshInput(_settings.FontSize, std::max(siz
 void Text::Parse() {
     SetMeshDirty();
     _codePoints = Utf8::Decode(DrawnText());
-    _styles = _settings.RichText ? RichTextParser::Parse(_codePoints) : std::vector<StyledChar>(_codePoints.size());
+    if (_settings.RichText) {
+        RichTextParser::Parse(_codePoints, _styles);
+    } else {
+        _styles.assign(_codePoints.size(), StyledChar{});
+    }
 }
 
 TextLayout Text::Arranged(const TextSettings& settings, float sizeScale, FontProvider& fonts) const {

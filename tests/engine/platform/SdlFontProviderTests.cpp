@@ -61,7 +61,8 @@ TEST(SdlFontProviderTest, EveryScriptDrawsGlyphsTheChosenFontHas) {
         Mesh mesh;
         label->PopulateMesh(mesh);
         const std::u32string codePoints = Utf8::Decode(c.Input);
-        const std::vector<StyledChar> styles = RichTextParser::Parse(codePoints);
+        std::vector<StyledChar> styles;
+        RichTextParser::Parse(codePoints, styles);
         ASSERT_EQ(mesh.Vertices.size(), 4 * codePoints.size()) << c.Input;
         for (size_t i = 0; i < codePoints.size(); ++i) {
             const char32_t cp = codePoints[i];

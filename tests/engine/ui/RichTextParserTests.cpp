@@ -14,9 +14,13 @@ struct Parsed {
     std::vector<StyledChar> Chars;
 };
 
+// Into entries that held a styled text before, as a label's do when its text changes: nothing
+// of the old text may show through.
 Parsed Parse(const char* text) {
     const std::u32string codePoints = Utf8::Decode(text);
-    Parsed parsed{{}, {}, RichTextParser::Parse(codePoints)};
+    Parsed parsed;
+    RichTextParser::Parse(U"<size=30><color=red><quad name=coin/><b><i>stale text</i></b></color></size>", parsed.Chars);
+    RichTextParser::Parse(codePoints, parsed.Chars);
     for (size_t i = 0; i < codePoints.size(); ++i) {
         const StyledChar& c = parsed.Chars[i];
         if (c.Kind != StyledChar::Role::Glyph) continue;
