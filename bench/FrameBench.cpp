@@ -21,28 +21,17 @@ Options BenchOptions() {
     return options;
 }
 
-// One frame of the whole scene on the home screen, logic and layout only.
-void BM_SceneFrame(benchmark::State& state) {
-    GameSession session(BenchOptions());
-    for (int warm = 0; warm < 10; ++warm) session.Step(1.0f / 60.0f);
-    const std::uint64_t before = HeapAllocations();
-    for (auto _ : state) session.Step(1.0f / 60.0f);
-    state.counters["allocsPerFrame"] =
-        benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_SceneFrame);
-
-// One still frame of a 7 x 7 recall in the driver, set up as the driver sets itself up: the
-// offscreen target installed, which draws nothing until a frame is captured.
-void BM_DriverRecallFrame(benchmark::State& state) {
+// Frames of the whole scene in the driver, set up as the driver sets itself up (the offscreen
+// target installed, which draws nothing until a frame is captured) and walked into a screen.
+void DriverFrames(benchmark::State& state, GameAtScreen::Screen screen, const char* dataFolder) {
     Options options = BenchOptions();
-    options.DataDir = (std::filesystem::temp_directory_path() / "torsigrid-bench-driver-recall").string();
+    options.DataDir = (std::filesystem::temp_directory_path() / dataFolder).string();
     auto backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
     if (!backend) {
         state.SkipWithError("no offscreen target");
         return;
     }
-    GameAtScreen game(GameAtScreen::Screen::Recall7, options, std::move(backend));
+    GameAtScreen game(screen, options, std::move(backend));
     for (int warm = 0; warm < 10; ++warm) game.Session().Step(Driver::DefaultFrameTime);
     state.SetLabel(game.Shows());
     const std::uint64_t before = HeapAllocations();
@@ -54,8 +43,19 @@ void BM_DriverRecallFrame(benchmark::State& state) {
     }
     state.counters["allocsPerFrame"] =
         benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
-    // Frames that allocated at all: those in which the clock's text changed.
+    // Frames that allocated at all, so that a few heavy frames do not hide among many still ones.
     state.counters["allocatingFrames"] = allocatingFrames;
+}
+
+// The home screen once its introduction is over, logic and layout only.
+void BM_SceneFrame(benchmark::State& state) {
+    DriverFrames(state, GameAtScreen::Screen::Home, "torsigrid-bench-driver-home");
+}
+BENCHMARK(BM_SceneFrame);
+
+// A 7 x 7 recall.
+void BM_DriverRecallFrame(benchmark::State& state) {
+    DriverFrames(state, GameAtScreen::Screen::Recall7, "torsigrid-bench-driver-recall");
 }
 // Two seconds of the recall's clock, well within its time limit; once per process, as the game's
 // hubs are process-wide.

@@ -18,10 +18,12 @@ GameAtScreen::GameAtScreen(Screen screen, Options options, std::unique_ptr<engin
     _session = std::make_unique<GameSession>(options);
     engine::KeyValueStore::Current().SetInt(FirstRunKeys::HowToPlayShown, 1);
     engine::KeyValueStore::Current().SetInt(FirstRunKeys::TapToStartShown, 1);
+    UITemplate::Scores::Instance().SetLastSpin(UITemplate::DateTime::Now());
+    if (screen == Screen::Recall7) StoreAnUnfinishedFullGrid();
+    UITemplate::Scores::Save();
     _backend->InstallInto(_session->GetScene());
     _driver = std::make_unique<Driver>(*_session);
     RegisterAllCommands(*_driver, _backend.get());
-    if (screen == Screen::Recall7) StoreAnUnfinishedFullGrid();
     Run(IntroductionSeconds);
     if (screen == Screen::Recall7) EnterRecallOfTheStoredGame();
 }
@@ -37,7 +39,6 @@ void GameAtScreen::StoreAnUnfinishedFullGrid() {
     QuandleGamePlaySave play;
     play.NumberItemInRow = 7;
     UITemplate::Scores::Instance().SetGamePlaySave(play);
-    UITemplate::Scores::Save();
 }
 
 void GameAtScreen::EnterRecallOfTheStoredGame() {

@@ -8,7 +8,8 @@
 #include "engine/platform/Backend.h"
 
 // The game driven into a screen the way a player gets there, in a fresh data folder, as a
-// returning player: the first-run popups would stand in front of the way in.
+// returning player who has seen the first-run popups and taken today's free spin: either would
+// stand in front of the way in, or open over the home screen later.
 class GameAtScreen {
 public:
     enum class Screen { Home, Recall7 };
