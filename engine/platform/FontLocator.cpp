@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -37,7 +38,12 @@ public:
 
     void Start() {
         const std::lock_guard lock(_mutex);
-        if (!_thread.joinable()) _thread = std::thread([] { FcInit(); });
+        if (_thread.joinable()) return;
+        try {
+            _thread = std::thread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // No thread to spare: the first lookup reads the configuration itself.
+        }
     }
 
     void Wait() {

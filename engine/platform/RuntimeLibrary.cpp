@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <system_error>
 #include <utility>
 
 namespace engine::platform {
@@ -18,10 +19,16 @@ void RuntimeLibrary::StartLoading(const char* file) {
     // A loader not yet joined may still be writing _finished: it is read only once there is none.
     if (_loader.joinable() || _finished) return;
     _loading.store(true, std::memory_order_release);
-    _loader = std::thread([this, file = std::string(file)] {
+    try {
+        _loader = std::thread([this, file = std::string(file)] {
+            Load(file);
+            _loading.store(false, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the load runs here rather than failing the caller's frame.
         Load(file);
         _loading.store(false, std::memory_order_release);
-    });
+    }
 }
 
 bool RuntimeLibrary::Available() {
