@@ -147,7 +147,6 @@ void Text::PopulateMesh(Mesh& mesh) const {
     FontProvider& fonts = FontProvider::Current();
     TextLayout layout = Arranged(_settings, static_cast<float>(FittedFontSize()) / static_cast<float>(_settings.FontSize), fonts);
     const Color color = GetColor();
-    std::vector<std::string> pageNames;
     mesh.Vertices.reserve(mesh.Vertices.size() + 4 * _codePoints.size());
     for (size_t i = 0; i < _codePoints.size(); ++i) {
         const PlacedChar& placed = layout.Chars()[i];
@@ -162,7 +161,7 @@ void Text::PopulateMesh(Mesh& mesh) const {
         } else if (const GlyphQuad glyph = fonts.Glyph(*placed.Family, placed.Style, placed.Size, _codePoints[i]);
                    glyph.Box.Width > 0.0f && glyph.Box.Height > 0.0f) {
             const Rect box{placed.Pen.X + glyph.Box.X, placed.Pen.Y + glyph.Box.Y, glyph.Box.Width, glyph.Box.Height};
-            AddBox(mesh, glyph.Page >= 0 ? PageTexture(pageNames, glyph.Page) : std::string(), box, tint, glyph.UV);
+            AddBox(mesh, glyph.Page >= 0 ? PageTexture(_pageNames, glyph.Page) : std::string(), box, tint, glyph.UV);
         } else {
             AddCollapsed(mesh, placed.Pen, tint);
         }

@@ -87,6 +87,8 @@ private:
     int _maxSize = 40;
     // Best fit lays the text out once per size it tries: the same buffers each time.
     mutable TextLayout::Buffers _layoutBuffers;
+    // The glyph pages' texture names, kept so that a rebuilt mesh names its pages without allocating.
+    mutable std::vector<std::string> _pageNames;
 };
 
 } // namespace engine
