@@ -55,7 +55,7 @@ void MeshProjector::ForEachVisibleTriangle(const Submesh& part, Visit&& visit) c
     }
 }
 
-const std::vector<SDL_Vertex>& MeshProjector::Triangles(const Submesh& part, int textureSide) {
+const std::vector<SDL_Vertex>& MeshProjector::Triangles(const Submesh& part, int textureSide, float rowScale) {
     _triangles.clear();
     _visible.clear();
     int pieces = 1;
@@ -67,6 +67,8 @@ const std::vector<SDL_Vertex>& MeshProjector::Triangles(const Submesh& part, int
     // the rasteriser leaves cracks along.
     for (size_t i = 0; i < _visible.size(); i += 3)
         EmitTriangle(_world[_visible[i]], _world[_visible[i + 1]], _world[_visible[i + 2]], pieces);
+    if (rowScale != 1.0f)
+        for (SDL_Vertex& vertex : _triangles) vertex.tex_coord.y *= rowScale;
     return _triangles;
 }
 

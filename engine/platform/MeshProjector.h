@@ -48,8 +48,9 @@ public:
     void SetMesh(const Mesh& mesh, const Matrix4x4& localToWorld, Color tint);
     // The part's triangles, three vertices each, for SDL_RenderGeometry. textureSide is the larger
     // side of the part's texture in texels, 0 for plain colour. Triangles reaching behind the eye
-    // are left out.
-    const std::vector<SDL_Vertex>& Triangles(const Submesh& part, int textureSide);
+    // are left out. rowScale stretches texture rows for a texture shorter than the height its
+    // coordinates span.
+    const std::vector<SDL_Vertex>& Triangles(const Submesh& part, int textureSide, float rowScale = 1.0f);
     // The size in pixels at which the part's whole texture (coordinates 0 to 1) appears on the
     // target: the smallest over its triangles, so a sliced sprite is sized by its corners, not by
     // its stretched middle. Zero when no triangle spans any of the texture.

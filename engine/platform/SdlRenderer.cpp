@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
+#include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/SoftwareRenderer.h"
 
 namespace engine::platform {
@@ -29,11 +30,20 @@ constexpr int SettlingDraws = 6;
 // The window pixel whose centre a rect's edge at this coordinate takes in, as triangles fill.
 int PixelEdge(float coordinate) { return MathUtil::ClampToInt(std::ceil(coordinate - 0.5f)); }
 
-// A glyph page's texture with its size; never taken as opaque.
-TextureCache::SpriteTexture WithItsSize(SDL_Texture* texture) {
-    TextureCache::SpriteTexture sized{texture};
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &sized.Width, &sized.Height);
-    return sized;
+// A glyph page's texture with the page's size, which texture coordinates span; never taken as
+// opaque. The texture itself holds only the page's top rows.
+TextureCache::SpriteTexture AsGlyphPage(SDL_Texture* texture) {
+    if (!texture) return {};
+    return {texture, GlyphAtlas::PageSize, GlyphAtlas::PageSize};
+}
+
+// How many times the texture's rows fit in the height its coordinates span: a power of two for a
+// glyph page, so the texel rows triangles sample stay exactly the page's.
+float RowScale(const TextureCache::SpriteTexture& texture) {
+    int rows = 0;
+    if (!texture.Texture || SDL_QueryTexture(texture.Texture, nullptr, nullptr, nullptr, &rows) != 0 || rows <= 0)
+        return 1.0f;
+    return static_cast<float>(texture.Height) / static_cast<float>(rows);
 }
 
 // The texels of the sprite a quad shows, at least one across and down.
@@ -190,12 +200,13 @@ void SdlRenderer::DrawPart(const Submesh& part) {
     if (copied || !_batch.Holds(part.Texture, size)) _batch.Flush();
     const TextureCache::SpriteTexture texture = TextureCache::IsSprite(part.Texture)
                                                     ? _textures.FindSprite(part.Texture, size.x, size.y)
-                                                    : WithItsSize(_textures.Find(part.Texture));
+                                                    : AsGlyphPage(_textures.Find(part.Texture));
     if (copied) {
         DrawCopies(part.Texture, quads, texture);
         return;
     }
-    _batch.Add(part.Texture, size, texture.Texture, _projector.Triangles(part, std::max(texture.Width, texture.Height)));
+    _batch.Add(part.Texture, size, texture.Texture,
+               _projector.Triangles(part, std::max(texture.Width, texture.Height), RowScale(texture)));
 }
 
 SDL_Point SdlRenderer::TextureSize(const Submesh& part, bool copied) const {

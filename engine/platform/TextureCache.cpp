@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -31,6 +32,8 @@ constexpr int ShortestRaster = 8;
 // Sprites drawn ahead at once; a large one draws in strips on threads of its own besides, and
 // more threads than this were seen to finish later on a busy machine, not sooner.
 constexpr size_t ThreadsAhead = 4;
+// The shortest glyph page texture: a first screen's text alone passes it.
+constexpr int FewestGlyphRows = 64;
 
 void Prepare(SDL_Texture& texture) {
     SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
@@ -188,10 +191,16 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
     }
     if (_glyphPages.size() <= static_cast<size_t>(index)) _glyphPages.resize(static_cast<size_t>(index) + 1);
     GlyphPage& cached = _glyphPages[static_cast<size_t>(index)];
+    const SDL_Rect used = atlas.RowsChangedSince(index, 0);
+    const int usedRows = used.y + used.h;
     int width = 0, height = 0;
     if (cached.Texture) SDL_QueryTexture(cached.Texture.get(), nullptr, nullptr, &width, &height);
-    if (!cached.Texture || width != pixels->w || height != pixels->h) {
-        cached.Texture.reset(SDL_CreateTexture(_renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    if (!cached.Texture || width != pixels->w || height < usedRows) {
+        // As tall as the rows the shelves use, rounded up to a power of two: a texture is cleared
+        // when it is made, and a whole page is 4 MB. Growing makes it again, every row uploaded.
+        const int rows = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(usedRows, FewestGlyphRows)))),
+                                  pixels->h);
+        cached.Texture.reset(SDL_CreateTexture(_renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, rows));
         if (!cached.Texture) {
             Log::Write(std::string("Glyph page upload failed: ") + SDL_GetError());
             return nullptr;

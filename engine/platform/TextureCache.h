@@ -18,7 +18,8 @@
 namespace engine::platform {
 
 // The renderer's textures by the names meshes use: "" is plain colour, "glyphs/<i>" page i of the
-// glyph atlas (its changed rows uploaded again when the page has changed), any other name a
+// glyph atlas (its changed rows uploaded again when the page has changed; only the page's top rows
+// that glyphs reach, so the texture may be shorter than the page), any other name a
 // sprite ("cell", or "sprite/cell") from Sprites/<name>.svg or .png of the resources. An SVG is
 // drawn when it is first drawn, at the size it is drawn at, and kept on disk for the next start;
 // a screen not shown yet costs nothing. Every texture keeps straight alpha, blends normally and is

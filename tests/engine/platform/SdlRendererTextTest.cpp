@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/SdlFontProvider.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "tests/engine/platform/OffscreenScene.h"
 
 using namespace engine;
+using engine::platform::GlyphAtlas;
 
 namespace {
 constexpr int Width = 480, Height = 80;
@@ -78,4 +80,42 @@ TEST(SdlRendererTextTest, LatinCyrillicJapaneseAndKoreanDrawTheirGlyphsWhereTheL
     }
     EXPECT_EQ(stray, 0) << "ink outside every glyph's quad";
     FontProvider::SetCurrent(nullptr);
+}
+
+// The glyph page's texture holds only the rows its shelves use; text drawn from it, copied upright
+// and mapped onto turned triangles, looks as it does once the texture is the page's full height.
+TEST(SdlRendererTextTest, TextOnAShortGlyphTextureLooksAsOnAFullHeightOne) {
+    platform::GlyphAtlas& atlas = platform::GlyphAtlas::Instance();
+    atlas.Clear();
+    {
+        OffscreenScene scene(Width, Height, {Width, Height});
+        platform::SdlFontProvider fonts;
+        FontProvider::SetCurrent(&fonts);
+        for (const float turn : {0.0f, 12.0f}) {
+            SceneObject* label = scene.Scene.CreateObject("Label", scene.Root);
+            label->GetTransform().Stretch();
+            label->GetTransform().SetLocalEulerAngles({0, 0, turn});
+            auto* text = label->AddComponent<Text>();
+            text->SetText("Hello Привет");
+            text->SetFont("DejaVu Sans");
+            text->SetFontSize(24);
+            text->SetColor(Color::White);
+        }
+        scene.Render();
+        const SDL_Rect used = atlas.RowsChangedSince(0, 0);
+        ASSERT_LE(used.y + used.h, GlyphAtlas::PageSize / 8) << "the text should need a short texture";
+        const auto* bytes = static_cast<const Uint8*>(scene.Pixels->pixels);
+        const std::vector<Uint8> shortPage(bytes, bytes + scene.Pixels->pitch * scene.Pixels->h);
+
+        // A glyph tall enough to take the page's texture to the page's full height.
+        const int tallRows = GlyphAtlas::PageSize - GlyphAtlas::PageSize / 8 - 4;
+        const platform::SurfaceHandle tall{SDL_CreateRGBSurfaceWithFormat(0, 4, tallRows, 32, SDL_PIXELFORMAT_RGBA32)};
+        ASSERT_TRUE(atlas.Add(*tall, {0, 0, 4, tallRows}));
+        ASSERT_EQ(atlas.PageCount(), 1);
+        scene.Render();
+        bytes = static_cast<const Uint8*>(scene.Pixels->pixels);
+        EXPECT_EQ(shortPage, std::vector<Uint8>(bytes, bytes + scene.Pixels->pitch * scene.Pixels->h));
+        FontProvider::SetCurrent(nullptr);
+    }
+    atlas.Clear();
 }
