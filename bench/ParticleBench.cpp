@@ -42,11 +42,12 @@ void BM_ParticleStillFrame(benchmark::State& state) {
     engine::Mesh mesh;
     auto frame = [&] {
         particles->Simulate(1.0f / 60.0f);
-        // The renderer keeps its mesh's storage from frame to frame.
-        mesh.Vertices.clear();
-        for (engine::Submesh& part : mesh.Parts) part.Indices.clear();
+        // As a graphic rebuilds its mesh.
+        mesh.Clear();
         effect->PopulateMesh(mesh);
     };
+    // The second fill sets up the mesh's kept storage.
+    frame();
     frame();
     const uint64_t before = AllocationCounter::Count();
     for (auto _ : state) {

@@ -27,8 +27,13 @@ struct Mesh {
     std::vector<Vertex> Vertices;
     std::vector<Submesh> Parts;
 
+    // Empties the mesh but keeps its storage, so that filling it again allocates nothing.
     void Clear() {
         Vertices.clear();
+        for (Submesh& part : Parts) {
+            part.Indices.clear();
+            _spareParts.push_back(std::move(part));
+        }
         Parts.clear();
     }
     // The triangle list for a texture, created on first use, kept in first-use order.
@@ -36,7 +41,13 @@ struct Mesh {
         for (auto& part : Parts) {
             if (part.Texture == texture) return part.Indices;
         }
-        Parts.push_back({texture, {}});
+        if (_spareParts.empty()) {
+            Parts.push_back({texture, {}});
+        } else {
+            Parts.push_back(std::move(_spareParts.back()));
+            _spareParts.pop_back();
+            Parts.back().Texture.assign(texture);
+        }
         return Parts.back().Indices;
     }
     // A quad from four corners given counter-clockwise from the bottom-left.
@@ -46,6 +57,10 @@ struct Mesh {
         auto& indices = IndicesFor(texture);
         indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
     }
+
+private:
+    // Parts a Clear removed, their triangles emptied, for the parts of the next fill.
+    std::vector<Submesh> _spareParts;
 };
 
 } // namespace engine
