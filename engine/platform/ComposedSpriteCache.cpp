@@ -8,24 +8,57 @@ namespace {
 // Composed textures kept at most, and how many frames one stays unused before it goes.
 constexpr size_t MostComposed = 128;
 constexpr uint64_t UnusedFrames = 120;
+// Frames running a colour is drawn in before it is composed into texels of its own: a tint
+// fading over a few frames draws on the sprite's own colours instead.
+constexpr uint64_t SteadyFrames = 3;
+
+bool IsWhite(SDL_Color colour) { return colour.r == 255 && colour.g == 255 && colour.b == 255; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 } // namespace
 
-SDL_Texture* ComposedSpriteCache::Find(const std::string& name, SDL_Texture* texture, SDL_Point textureSize,
-                                       const SDL_Rect& bounds, const std::vector<Piece>& pieces, bool translucent) {
+ComposedSpriteCache::Composition ComposedSpriteCache::Find(const std::string& name, SDL_Texture* texture,
+                                                          SDL_Point textureSize, const SDL_Rect& bounds,
+                                                          const std::vector<Piece>& pieces, SDL_Color tint) {
+    const bool translucent = tint.a != 255;
     const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
         return Matches(entry, name, textureSize, bounds, pieces, translucent);
     });
     if (found == _entries.end()) {
         Evict();
-        Entry& entry = _entries.emplace_back(Entry{name, textureSize, {bounds.w, bounds.h}, translucent, pieces, nullptr, _frame});
+        Entry& entry = _entries.emplace_back(Entry{name, textureSize, {bounds.w, bounds.h}, translucent, pieces, nullptr, _frame, {}});
         for (Piece& piece : entry.Pieces) piece.Target.x -= bounds.x, piece.Target.y -= bounds.y;
-        return nullptr;
+        if (!IsWhite(tint)) InColour(entry, texture, tint);
+        return {};
+    }
+    if (!IsWhite(tint)) {
+        if (SDL_Texture* coloured = InColour(*found, texture, tint)) {
+            found->LastUsed = _frame;
+            return {coloured, true};
+        }
     }
     const bool drawnLastFrame = found->LastUsed + 1 == _frame;
-    if (!found->Composed && drawnLastFrame) found->Composed = Compose(texture, found->Size, found->Pieces);
+    if (!found->Composed && drawnLastFrame) found->Composed = Compose(texture, found->Size, found->Pieces, {255, 255, 255, 255});
     found->LastUsed = _frame;
+    if (found->Composed) found->ComposedUsed = _frame;
+    return {found->Composed.get(), false};
+}
+
+SDL_Texture* ComposedSpriteCache::InColour(Entry& entry, SDL_Texture* texture, SDL_Color colour) {
+    // A run broken off starts again; a composed colour stays a while unused.
+    std::erase_if(entry.Colours, [&](const Coloured& coloured) {
+        return coloured.LastUsed + (coloured.Composed ? UnusedFrames : 1) < _frame;
+    });
+    const auto found = std::find_if(entry.Colours.begin(), entry.Colours.end(), [colour](const Coloured& coloured) {
+        return coloured.Colour.r == colour.r && coloured.Colour.g == colour.g && coloured.Colour.b == colour.b;
+    });
+    if (found == entry.Colours.end()) {
+        entry.Colours.push_back({colour, _frame, _frame, nullptr});
+        return nullptr;
+    }
+    found->LastUsed = _frame;
+    if (!found->Composed && _frame - found->Since + 1 >= SteadyFrames)
+        found->Composed = Compose(texture, entry.Size, entry.Pieces, colour);
     return found->Composed.get();
 }
 
@@ -42,16 +75,18 @@ bool ComposedSpriteCache::Matches(const Entry& entry, const std::string& name, S
     return true;
 }
 
-TextureHandle ComposedSpriteCache::Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces) const {
+TextureHandle ComposedSpriteCache::Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces,
+                                           SDL_Color colour) const {
     TextureHandle composed{SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y)};
     if (!composed) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     if (SDL_SetRenderTarget(_renderer, composed.get()) != 0) return nullptr;
-    // Texels as they are, alpha included: the composed copy blends them as the pieces would.
+    // Texels as they are, in the colour, alpha included: the composed copy blends them as the
+    // pieces would.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
     SDL_RenderClear(_renderer);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     for (const Piece& piece : pieces) SDL_RenderCopy(_renderer, texture, &piece.Source, &piece.Target);
@@ -62,17 +97,27 @@ TextureHandle ComposedSpriteCache::Compose(SDL_Texture* texture, SDL_Point size,
 
 void ComposedSpriteCache::Evict() {
     std::erase_if(_entries, [&](const Entry& entry) { return entry.LastUsed + UnusedFrames < _frame; });
+    for (Entry& entry : _entries) {
+        if (entry.Composed && entry.ComposedUsed + UnusedFrames < _frame) entry.Composed.reset();
+    }
     for (;;) {
         auto oldest = _entries.end();
         size_t composed = 0;
         for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-            if (!it->Composed) continue;
-            ++composed;
+            const size_t textures = TexturesOf(*it);
+            if (textures == 0) continue;
+            composed += textures;
             if (oldest == _entries.end() || it->LastUsed < oldest->LastUsed) oldest = it;
         }
         if (composed < MostComposed) return;
         _entries.erase(oldest);
     }
+}
+
+size_t ComposedSpriteCache::TexturesOf(const Entry& entry) {
+    size_t textures = entry.Composed ? 1 : 0;
+    for (const Coloured& coloured : entry.Colours) textures += coloured.Composed ? 1 : 0;
+    return textures;
 }
 
 } // namespace engine::platform

@@ -13,8 +13,10 @@ namespace engine::platform {
 // Sprites composed at the size they are drawn at: a sprite whose raster is not quite its drawn
 // size, or the stretched pieces of a sliced panel, drawn once into a texture of their own, which
 // every frame then copies texel for pixel. SDL's software renderer blends a scaled copy several
-// times slower than a one-to-one copy. An arrangement is composed only once it is drawn in two
-// frames in a row, so a size that animates makes no textures.
+// times slower than a one-to-one copy, and a colour-modulated copy slower than a plain one. An
+// arrangement is composed only once it is drawn in two frames in a row, so a size that animates
+// makes no textures; a colour held for a few frames is then composed into texels of its own, so
+// a tint that animates makes none either.
 class ComposedSpriteCache {
 public:
     // A piece of the sprite's texture and where it goes, in target pixels.
@@ -23,18 +25,33 @@ public:
         SDL_Rect Target;
     };
 
+    // A composed texture, and whether the tint's colour is in its texels: copied then with white,
+    // only the tint's alpha left to apply.
+    struct Composition {
+        SDL_Texture* Texture = nullptr;
+        bool ColourBaked = false;
+    };
+
     explicit ComposedSpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     void NextFrame() { ++_frame; }
     // The pieces of the named sprite's texture composed in a texture of the bounds' size, each
-    // where its target lies within the bounds; null where they are to be drawn one by one.
+    // where its target lies within the bounds; no texture where they are to be drawn one by one.
     // Translucent and opaque copies get textures of their own: SDL re-maps a texture's blit,
     // allocating, each time its alpha modulation turns on or off, which one texture shared by a
     // translucent and an opaque control would do twice a frame.
-    SDL_Texture* Find(const std::string& name, SDL_Texture* texture, SDL_Point textureSize, const SDL_Rect& bounds,
-                      const std::vector<Piece>& pieces, bool translucent);
+    Composition Find(const std::string& name, SDL_Texture* texture, SDL_Point textureSize, const SDL_Rect& bounds,
+                     const std::vector<Piece>& pieces, SDL_Color tint);
 
 private:
+    // The arrangement composed in one colour.
+    struct Coloured {
+        SDL_Color Colour{};
+        // The first frame of the run of frames it has been drawn in.
+        uint64_t Since = 0;
+        uint64_t LastUsed = 0;
+        TextureHandle Composed;
+    };
     struct Entry {
         std::string Name;
         SDL_Point TextureSize{};
@@ -42,14 +59,21 @@ private:
         bool Translucent = false;
         // Targets relative to the bounds' top-left.
         std::vector<Piece> Pieces;
+        // In the sprite's own colours, for tints that change.
         TextureHandle Composed;
         uint64_t LastUsed = 0;
+        std::vector<Coloured> Colours;
+        uint64_t ComposedUsed = 0;
     };
 
     bool Matches(const Entry& entry, const std::string& name, SDL_Point textureSize, const SDL_Rect& bounds,
                  const std::vector<Piece>& pieces, bool translucent) const;
-    TextureHandle Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces) const;
+    // The entry's texture in the colour, once the colour has been drawn for a few frames running.
+    SDL_Texture* InColour(Entry& entry, SDL_Texture* texture, SDL_Color colour);
+    TextureHandle Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces,
+                          SDL_Color colour) const;
     void Evict();
+    static size_t TexturesOf(const Entry& entry);
 
     SDL_Renderer* _renderer;
     std::vector<Entry> _entries;

@@ -245,24 +245,26 @@ void SdlRenderer::DrawCopies(const std::string& name, const std::vector<MeshProj
     if (_copiesSampleNearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_Rect bounds = _pieces.front().Target;
     for (const ComposedSpriteCache::Piece& piece : _pieces) SDL_UnionRect(&bounds, &piece.Target, &bounds);
-    if (SDL_Texture* composed = Composed(name, sprite, bounds)) {
-        Copy(composed, nullptr, bounds, _pieceTints.front(), sprite.Opaque);
+    if (const ComposedSpriteCache::Composition composed = Composed(name, sprite, bounds); composed.Texture) {
+        SDL_Color tint = _pieceTints.front();
+        if (composed.ColourBaked) tint.r = tint.g = tint.b = 255;
+        Copy(composed.Texture, nullptr, bounds, tint, sprite.Opaque);
         return;
     }
     for (size_t i = 0; i < _pieces.size(); ++i) Copy(texture, &_pieces[i].Source, _pieces[i].Target, _pieceTints[i], sprite.Opaque);
 }
 
-SDL_Texture* SdlRenderer::Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
-                                   const SDL_Rect& bounds) {
+ComposedSpriteCache::Composition SdlRenderer::Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
+                                                      const SDL_Rect& bounds) {
     // Worth it only for pieces that would otherwise be scaled, all in one tint; glyph pages
     // change as text comes and goes, sprites never.
-    if (!TextureCache::IsSprite(name)) return nullptr;
+    if (!TextureCache::IsSprite(name)) return {};
     const auto stretched = [](const ComposedSpriteCache::Piece& p) { return p.Source.w != p.Target.w || p.Source.h != p.Target.h; };
-    if (std::none_of(_pieces.begin(), _pieces.end(), stretched)) return nullptr;
+    if (std::none_of(_pieces.begin(), _pieces.end(), stretched)) return {};
     const SDL_Color first = _pieceTints.front();
     const auto sameTint = [first](SDL_Color c) { return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a; };
-    if (!std::all_of(_pieceTints.begin(), _pieceTints.end(), sameTint)) return nullptr;
-    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces, first.a != 255);
+    if (!std::all_of(_pieceTints.begin(), _pieceTints.end(), sameTint)) return {};
+    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces, first);
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque) {

@@ -86,8 +86,9 @@ private:
     SDL_Point TextureSize(const Submesh& part, bool copied) const;
     void DrawCopies(const std::string& name, const std::vector<MeshProjector::UprightQuad>& quads,
                     const TextureCache::SpriteTexture& sprite);
-    // The pieces gathered, composed in one texture of the bounds' size, or null to copy them one by one.
-    SDL_Texture* Composed(const std::string& name, const TextureCache::SpriteTexture& sprite, const SDL_Rect& bounds);
+    // The pieces gathered, composed in one texture of the bounds' size, or none to copy them one by one.
+    ComposedSpriteCache::Composition Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
+                                              const SDL_Rect& bounds);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque);
     // Tells the guess when what was just drawn covers the whole target, opaque and unclipped.
     void NoteCover(const SDL_Rect& target);

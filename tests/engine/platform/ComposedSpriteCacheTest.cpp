@@ -1,37 +1,111 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/platform/ComposedSpriteCache.h"
 #include "engine/platform/OffscreenTarget.h"
 
 using engine::platform::ComposedSpriteCache;
 
 namespace {
-// Composed once it is drawn in two frames in a row.
-SDL_Texture* ComposedOnSecondFrame(ComposedSpriteCache& cache, SDL_Texture* texture, const SDL_Rect& bounds,
-                                   bool translucent) {
-    const std::vector<ComposedSpriteCache::Piece> pieces{{{0, 0, 8, 8}, bounds}};
-    cache.Find("white", texture, {8, 8}, bounds, pieces, translucent);
-    cache.NextFrame();
-    return cache.Find("white", texture, {8, 8}, bounds, pieces, translucent);
-}
+constexpr SDL_Color White{255, 255, 255, 255};
+
+struct Fixture {
+    std::unique_ptr<engine::platform::OffscreenTarget> Target = engine::platform::OffscreenTarget::Create(64, 64);
+    engine::platform::TextureHandle Sprite{
+        SDL_CreateTexture(Target->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8)};
+    ComposedSpriteCache Cache{Target->Renderer()};
+
+    Fixture() {
+        // White texels, opaque but for a half-transparent column at the right, as an edge is.
+        std::array<uint32_t, 64> texels{};
+        for (size_t i = 0; i < texels.size(); ++i) texels[i] = i % 8 == 7 ? 0x80FFFFFFu : 0xFFFFFFFFu;
+        SDL_UpdateTexture(Sprite.get(), nullptr, texels.data(), 8 * 4);
+    }
+
+    // Stretched to the bounds' size, as a sliced panel is.
+    ComposedSpriteCache::Composition Find(const SDL_Rect& bounds, SDL_Color tint) {
+        const std::vector<ComposedSpriteCache::Piece> pieces{{{0, 0, 8, 8}, bounds}};
+        return Cache.Find("white", Sprite.get(), {8, 8}, bounds, pieces, tint);
+    }
+    ComposedSpriteCache::Composition FindInFrames(const SDL_Rect& bounds, SDL_Color tint, int frames) {
+        ComposedSpriteCache::Composition composition;
+        for (int i = 0; i < frames; ++i, Cache.NextFrame()) composition = Find(bounds, tint);
+        return composition;
+    }
+
+    // The composed texture copied plainly onto black, one pixel read back.
+    SDL_Color PixelOf(SDL_Texture* texture, int x, int y) {
+        SDL_Renderer* renderer = Target->Renderer();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        uint32_t pixel = 0;
+        const SDL_Rect at{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel), 255};
+    }
+};
 } // namespace
 
 // Two controls of one sprite and size share a texture, unless one is drawn translucent: one texture
 // switched between translucent and opaque copies makes SDL re-map its blit every frame.
 TEST(ComposedSpriteCacheTest, TranslucentAndOpaqueCopiesOfOneArrangementComposeApart) {
-    const auto target = engine::platform::OffscreenTarget::Create(64, 64);
-    ASSERT_TRUE(target);
-    const engine::platform::TextureHandle sprite{
-        SDL_CreateTexture(target->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8)};
-    ASSERT_TRUE(sprite);
-    ComposedSpriteCache cache(target->Renderer());
-    SDL_Texture* left = ComposedOnSecondFrame(cache, sprite.get(), {0, 0, 20, 20}, false);
-    cache.NextFrame();
-    SDL_Texture* right = ComposedOnSecondFrame(cache, sprite.get(), {30, 0, 20, 20}, false);
-    cache.NextFrame();
-    SDL_Texture* faded = ComposedOnSecondFrame(cache, sprite.get(), {30, 30, 20, 20}, true);
+    Fixture f;
+    ASSERT_TRUE(f.Target && f.Sprite);
+    SDL_Texture* left = f.FindInFrames({0, 0, 20, 20}, White, 2).Texture;
+    SDL_Texture* right = f.FindInFrames({30, 0, 20, 20}, White, 2).Texture;
+    SDL_Texture* faded = f.FindInFrames({30, 30, 20, 20}, {255, 255, 255, 128}, 2).Texture;
     ASSERT_NE(left, nullptr);
     ASSERT_NE(faded, nullptr);
     EXPECT_EQ(left, right);
     EXPECT_NE(left, faded);
+}
+
+// A colour held for a few frames is composed into the texels, so that the copy is not modulated;
+// the lit and the unlit cells of one frame each get theirs.
+TEST(ComposedSpriteCacheTest, ASteadyColourIsComposedIntoItsOwnTexels) {
+    Fixture f;
+    ASSERT_TRUE(f.Target && f.Sprite);
+    constexpr SDL_Rect Bounds{0, 0, 64, 64};
+    constexpr SDL_Color Unlit{143, 147, 191, 255}, Lit{40, 200, 90, 255};
+    ComposedSpriteCache::Composition unlit, lit;
+    for (int frame = 0; frame < 3; ++frame, f.Cache.NextFrame()) {
+        unlit = f.Find(Bounds, Unlit);
+        lit = f.Find(Bounds, Lit);
+        // Until then the sprite's own colours serve, modulated as they are copied.
+        if (frame < 2) {
+            EXPECT_FALSE(unlit.ColourBaked || lit.ColourBaked) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(unlit.ColourBaked && lit.ColourBaked);
+    ASSERT_NE(unlit.Texture, lit.Texture);
+    const SDL_Color inside = f.PixelOf(lit.Texture, 10, 10);
+    EXPECT_EQ(inside.r, Lit.r);
+    EXPECT_EQ(inside.g, Lit.g);
+    EXPECT_EQ(inside.b, Lit.b);
+    // The edge keeps its alpha: half the colour over black.
+    const SDL_Color edge = f.PixelOf(unlit.Texture, 63, 10);
+    EXPECT_NEAR(edge.r, Unlit.r / 2, 1);
+    EXPECT_NEAR(edge.b, Unlit.b / 2, 1);
+}
+
+// A tint fading from frame to frame composes nothing new: every frame copies the one texture of
+// the sprite's own colours.
+TEST(ComposedSpriteCacheTest, AChangingColourKeepsToTheSpritesOwnColours) {
+    Fixture f;
+    ASSERT_TRUE(f.Target && f.Sprite);
+    constexpr SDL_Rect Bounds{0, 0, 20, 20};
+    SDL_Texture* first = nullptr;
+    for (uint8_t step = 0; step < 12; ++step, f.Cache.NextFrame()) {
+        const ComposedSpriteCache::Composition composition = f.Find(Bounds, {static_cast<uint8_t>(100 + step * 10), 150, 150, 255});
+        EXPECT_FALSE(composition.ColourBaked) << "step " << int{step};
+        if (step == 0) continue;
+        ASSERT_NE(composition.Texture, nullptr);
+        if (!first) first = composition.Texture;
+        EXPECT_EQ(composition.Texture, first);
+    }
 }
