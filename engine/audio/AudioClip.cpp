@@ -7,9 +7,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ namespace {
 
 // Seconds of sound from the RIFF chunks: the data size over the byte rate of the format chunk.
 // A data chunk cut short by the end of the file counts only what is there.
-std::optional<float> WavDuration(const std::vector<std::uint8_t>& bytes) {
+std::optional<float> WavDuration(std::span<const std::uint8_t> bytes) {
     const std::optional<WavLayout> layout = WavLayout::Read(bytes);
     if (!layout || layout->ByteRate == 0) return std::nullopt;
     return static_cast<float>(static_cast<double>(layout->DataSize) / layout->ByteRate);
@@ -65,8 +67,25 @@ void AudioClip::Accept(std::vector<std::uint8_t> wav) const {
     _duration = *duration;
 }
 
+void AudioClip::ReadHeader() const {
+    // Mapped, only the pages the header's chunks lie on are read.
+    const std::unique_ptr<MappedFile> mapped = MappedFile::Open(_pendingFile.string());
+    const std::optional<float> duration =
+        mapped ? WavDuration({static_cast<const std::uint8_t*>(mapped->Data()), mapped->Size()}) : std::nullopt;
+    // The whole read tells what is wrong with a file that has no readable header.
+    if (!duration) {
+        ReadFile();
+        return;
+    }
+    _duration = *duration;
+    _headerRead = true;
+}
+
 void AudioClip::ReadFile() const {
     const std::filesystem::path file = std::exchange(_pendingFile, {});
+    // Whatever the header said, only bytes that are read and readable count.
+    _headerRead = false;
+    _duration = 0.0f;
     std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(file);
     if (!bytes) {
         Log::Write("Audio clip could not be read: " + file.string());

@@ -11,7 +11,8 @@ namespace engine {
 // A sound by name with its length. The WAV bytes are kept as loaded, for a backend to decode;
 // a clip whose file is missing or unreadable keeps its name and has no data. A clip made from a
 // file reads it when its length or data is first asked for, so sounds never played cost no
-// start-up time.
+// start-up time; its length comes from the file's header alone, so the music started with the
+// first screen reads its bytes only when the mixer asks for them.
 class AudioClip {
 public:
     explicit AudioClip(std::string name);
@@ -29,12 +30,12 @@ public:
     const std::string& Name() const { return _name; }
     // Seconds; 0 without data.
     float Duration() const {
-        ReadPendingFile();
+        ReadPendingHeader();
         return _duration;
     }
     bool HasData() const {
-        ReadPendingFile();
-        return !_wav.empty();
+        ReadPendingHeader();
+        return _headerRead || !_wav.empty();
     }
     const std::vector<std::uint8_t>& WavBytes() const {
         ReadPendingFile();
@@ -43,14 +44,20 @@ public:
 
 private:
     void Accept(std::vector<std::uint8_t> wav) const;
+    void ReadPendingHeader() const {
+        if (!_pendingFile.empty() && !_headerRead) ReadHeader();
+    }
     void ReadPendingFile() const {
         if (!_pendingFile.empty()) ReadFile();
     }
+    void ReadHeader() const;
     void ReadFile() const;
 
     std::string _name;
     // Set until the file is read; the read fills the fields below, once.
     mutable std::filesystem::path _pendingFile;
+    // The pending file's header gave the length; its bytes are still to be read.
+    mutable bool _headerRead = false;
     mutable std::vector<std::uint8_t> _wav;
     mutable float _duration = 0.0f;
 };

@@ -7,7 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/platform/FontLocator.h"
-#include "engine/platform/MappedFile.h"
+#include "engine/core/MappedFile.h"
 #include "engine/ui/FontProvider.h"
 
 namespace engine::platform {

@@ -118,6 +118,22 @@ TEST_F(AudioClipLoadTest, TheFileIsReadWhenTheClipIsFirstUsedAndAFileGoneByThenL
     EXPECT_TRUE(lines[0].starts_with("Audio clip could not be read: ")) << lines[0];
 }
 
+TEST_F(AudioClipLoadTest, TheLengthComesFromTheHeaderAndTheBytesWhenFirstAskedFor) {
+    std::filesystem::copy_file(_folder / "Sounds" / "clip_load_test.wav", _folder / "Sounds" / "clip_load_test_header.wav");
+    const AudioClip* clip = AudioClip::Load("clip_load_test_header");
+    EXPECT_FLOAT_EQ(clip->Duration(), 0.75f);
+    EXPECT_TRUE(clip->HasData());
+    EXPECT_TRUE(Log::TakeNew().empty());
+    // Gone before its bytes were read: no data from then on, and one line saying why.
+    std::filesystem::remove(_folder / "Sounds" / "clip_load_test_header.wav");
+    EXPECT_TRUE(clip->WavBytes().empty());
+    EXPECT_FALSE(clip->HasData());
+    EXPECT_EQ(clip->Duration(), 0.0f);
+    const std::vector<std::string> lines = Log::TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("Audio clip could not be read: ")) << lines[0];
+}
+
 TEST_F(AudioClipLoadTest, AMissingFileGivesANamedClipWithoutDataAndOneLogLine) {
     const AudioClip* clip = AudioClip::Load("clip_load_test_missing");
     EXPECT_EQ(clip->Name(), "clip_load_test_missing");

@@ -1,11 +1,11 @@
-#include "engine/platform/MappedFile.h"
+#include "engine/core/MappedFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace engine::platform {
+namespace engine {
 
 std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -22,4 +22,4 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
 
 MappedFile::~MappedFile() { ::munmap(_data, _size); }
 
-} // namespace engine::platform
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/MappedFile.h"
+#include "engine/core/MappedFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-using engine::platform::MappedFile;
+using engine::MappedFile;
 namespace fs = std::filesystem;
 
 namespace {

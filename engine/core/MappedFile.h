@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::platform {
+namespace engine {
 
 // A file's bytes mapped read-only into memory: pages are read from the page cache as they are
 // first touched, with no system call per read.
@@ -26,4 +26,4 @@ private:
     size_t _size;
 };
 
-} // namespace engine::platform
+} // namespace engine
