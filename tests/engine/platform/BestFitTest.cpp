@@ -42,6 +42,9 @@ TEST(BestFitTest, TheGamesLabelsTakeTheLargestSizeThatFits) {
     const char* const Latin = "DejaVu Sans";
     const char* const Japanese = "Noto Sans CJK JP";
     const char* const Korean = "Noto Sans CJK KR";
+    const char* const SignInPrompt =
+        "Connect the app to Google Play to participate in the player rating and to be able to continue the game on "
+        "any device associated with your account.";
     const struct {
         const char* Family;
         bool Bold;
@@ -72,19 +75,13 @@ TEST(BestFitTest, TheGamesLabelsTakeTheLargestSizeThatFits) {
         {Japanese, true, "0 / 3", 72, {280, 90}, Wrap, 62, 31},
         {Korean, false, "초록색 칸이 이동한 곳을 터치하세요", 46, {900, 120}, Wrap, 46, 23},
         {Latin, true, "Level complete!", 84, {680, 140}, Wrap, 75, 37},
-        {Latin, false,
-         "Connect the app to Google Play to participate in the player rating and to be able to continue the game on "
-         "any device associated with your account.",
-         46, {800, 320}, Wrap, 46, 23},
+        {Latin, false, SignInPrompt, 46, {800, 320}, Wrap, 46, 23},
         {Latin, false, "Thời gian trung bình", 38, {300, 56}, Wrap, 29, 14},
         {Latin, true, "Politique de confidentialité", 48, {520, 120}, OneLine, 33, 16},
         // In narrower boxes than the game gives them: more lines, and a line too long at any size.
         {Latin, false, "Tippe dorthin, wo die grünen Felder jetzt sind", 46, {420, 120}, Wrap, 35, 18},
         {Japanese, false, "緑のマスの移動先をタップしよう", 46, {300, 160}, Wrap, 37, 18},
-        {Latin, false,
-         "Connect the app to Google Play to participate in the player rating and to be able to continue the game on "
-         "any device associated with your account.",
-         46, {600, 240}, Wrap, 36, 18},
+        {Latin, false, SignInPrompt, 46, {600, 240}, Wrap, 36, 18},
         {Latin, true, "Политика конфиденциальности", 48, {200, 60}, OneLine, 24, 12, false},
     };
     FontScene scene;
