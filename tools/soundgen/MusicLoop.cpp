@@ -80,7 +80,7 @@ void AddHarmony(Clip& clip) {
             sectionB ? std::vector<std::pair<double, int>>{{0, 0}, {2, 7}, {4, 0}, {6, 7}}
                      : std::vector<std::pair<double, int>>{{0, 0}, {3, 0}, {4, 0}, {6.5, 7}};
         for (const auto& [beat, interval] : bass) {
-            AddScaled(clip, start + beat, 1.4 * Beat, 0.5, Bass(Midi(chord.Root + interval), 1.4 * Beat));
+            AddScaled(clip, start + beat, 1.4 * Beat, 0.4, Bass(Midi(chord.Root + interval), 1.4 * Beat));
         }
         // A quiet harp figure: off-beat eighths in A, a rolling line of eighths in B.
         const int steps = 8;

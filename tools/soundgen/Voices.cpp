@@ -115,7 +115,7 @@ Clip::Voice Bass(double freq, double length) {
         const double bright = std::exp(-t / 0.25);
         const auto h = Harmonics(phasor);
         phasor.Step();
-        return env * (h[0] + (0.35 + 0.25 * bright) * h[1] + (0.2 + 0.2 * bright) * h[2] + 0.12 * bright * h[3]);
+        return env * (h[0] + (0.5 + 0.25 * bright) * h[1] + (0.35 + 0.2 * bright) * h[2] + (0.1 + 0.15 * bright) * h[3]);
     };
 }
 
