@@ -28,10 +28,10 @@ void Finish(Clip& clip, double send, Kind kind, double playVolume = 1.0) {
 }  // namespace
 
 Clip RightChime(int first, int second) {
-    // The notes stop where they did; the room lets them ring on.
-    Clip clip(0.7, false);
-    clip.Add(0.0, 0.2, Bell(Midi(first), 0.09, 0.2));
-    clip.Add(0.07, 0.19, Bell(Midi(second), 0.12, 0.19));
+    // Each bell dies away by itself, long before its gate, and the room rings on after it.
+    Clip clip(0.8, false);
+    clip.Add(0.0, 0.45, Bell(Midi(first), 0.09, 0.45));
+    clip.Add(0.07, 0.6, Bell(Midi(second), 0.12, 0.6));
     Finish(clip, 0.35, Kind::Reward);
     return clip;
 }
@@ -83,7 +83,7 @@ Clip WheelTick() {
 
 Clip Money() {
     Clip clip(0.8, false);
-    clip.Add(0.0, 0.12, Bell(Midi(83), 0.05, 0.12, 1.2));
+    clip.Add(0.0, 0.3, Bell(Midi(83), 0.05, 0.3, 1.2));
     clip.Add(0.07, 0.43, Bell(Midi(88), 0.14, 0.43, 1.2));
     // Sparkle: quick high tinkles on the pentatonic scale.
     const std::array<int, 6> tinkles = {100, 103, 98, 105, 100, 108};
