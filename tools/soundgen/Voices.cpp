@@ -135,9 +135,11 @@ Clip::Voice Tick(double length, std::uint32_t seed) {
     Biquad band = Biquad::BandPass(Clip::SampleRate, 2600.0, 2.0);
     return [=](double t) mutable {
         const double env = Gate(t, 0.0005, length, 0.01);
-        const double body = std::sin(TwoPi * 1450.0 * t) * std::exp(-t / 0.009) +
-                            0.45 * std::sin(TwoPi * 3150.0 * t) * std::exp(-t / 0.004);
-        return env * (body + 0.9 * band.Process(noise.Next()) * std::exp(-t / 0.002));
+        // A ring long enough to carry the tick's loudness keeps its peak low, so a run of ticks
+        // over the music leaves the mix headroom.
+        const double body = std::sin(TwoPi * 1450.0 * t) * std::exp(-t / 0.018) +
+                            0.45 * std::sin(TwoPi * 3150.0 * t) * std::exp(-t / 0.006);
+        return env * (body + 0.5 * band.Process(noise.Next()) * std::exp(-t / 0.002));
     };
 }
 
