@@ -25,9 +25,15 @@ void Scores::Load() {
     // Not a text at all (a number, a blob, a text with a NUL) is as unreadable as bad JSON.
     std::string error = "not a readable text";
     const std::optional<std::string> text = store.FindString(SaveKey);
-    if (text && GameScoresJson::Read(*text, *_instance, error) != GameScoresJson::ReadResult::Unreadable) return;
+    const auto result = text ? GameScoresJson::Read(*text, *_instance, error) : GameScoresJson::ReadResult::Unreadable;
+    if (result == GameScoresJson::ReadResult::Record || result == GameScoresJson::ReadResult::Nothing) return;
+    // The next save writes the defaults over what could not be read; the text stays beside it.
     store.CopyEntry(SaveKey, UnreadableSaveKey);
-    engine::Log::Write("Unreadable GameSave kept as " + std::string(UnreadableSaveKey) + ": " + error);
+    if (result == GameScoresJson::ReadResult::PartlyRead)
+        engine::Log::Write("GameSave read without " + error + " (kept at the default); the text is kept as " +
+                           std::string(UnreadableSaveKey));
+    else
+        engine::Log::Write("Unreadable GameSave kept as " + std::string(UnreadableSaveKey) + ": " + error);
 }
 
 void Scores::Save() {
@@ -44,7 +50,7 @@ std::unique_ptr<GameScores> Scores::StringToData(std::string_view saveString) {
     if (saveString.size() > MaxRecordText || JsonNode::NestsDeeperThan(saveString, JsonNode::MaxDepth)) return nullptr;
     auto record = std::make_unique<GameScores>();
     std::string error;
-    if (GameScoresJson::Read(saveString, *record, error) != GameScoresJson::ReadResult::Record) return nullptr;
+    if (GameScoresJson::ReadWhole(saveString, *record, error) != GameScoresJson::ReadResult::Record) return nullptr;
     return record;
 }
 

@@ -16,7 +16,8 @@ public:
     static constexpr std::string_view UnreadableSaveKey = "GameSave.unreadable";
 
     // The current record, loaded on first use: from the stored text, or with its defaults when
-    // there is none or it gives no record. Nothing is written back then.
+    // there is none or it gives no record; a member that cannot be read keeps its default and
+    // the others are read. Nothing is written back then.
     static GameScores& Instance();
     // Replaces the current record; null makes the next Instance() load from the store again.
     static void SetInstance(std::unique_ptr<GameScores> scores) { _instance = std::move(scores); }

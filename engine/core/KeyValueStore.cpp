@@ -105,6 +105,17 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+bool IsEmptyFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
+}
+
+bool HasContent(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && size > 0;
+}
+
 constexpr const char* CompanionSuffixes[] = {"", "-wal", "-shm"};
 
 bool AnyFileExists(const std::string& base) {
@@ -178,6 +189,9 @@ std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std:
         Close();
         return std::optional<OpenFailure>(OpenFailure{std::move(reason), corrupt});
     };
+    // SQLite takes an empty file for a new database; one that was there is no store any more.
+    if (location != InMemoryLocation && IsEmptyFile(location) && !HasContent(location + "-wal"))
+        return fail("the file is empty", true);
     int code = sqlite3_open_v2(location.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                nullptr);
     if (code != SQLITE_OK) return fail(_db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code));

@@ -188,7 +188,7 @@ void DamagePages(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
-TEST_F(KeyValueStoreTest, OnlyAFileThatFailsTheIntegrityCheckIsMovedAsideUntouched) {
+TEST_F(KeyValueStoreTest, OnlyAFileThatIsNoDatabaseOrFailsTheIntegrityCheckIsMovedAsideUntouched) {
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
         {"not a database",
          [](const fs::path& file) {
@@ -196,6 +196,8 @@ TEST_F(KeyValueStoreTest, OnlyAFileThatFailsTheIntegrityCheckIsMovedAsideUntouch
              WriteBytes(file.string() + "-wal", "stale journal");
          }},
         {"damaged pages", DamagePages},
+        // SQLite would take it for a new database without a word.
+        {"empty file", [](const fs::path& file) { WriteBytes(file, ""); }},
     };
     for (const auto& [name, spoil] : cases) {
         SCOPED_TRACE(name);
