@@ -218,6 +218,17 @@ std::string GameScoresJson::Write(const GameScores& record) {
     return out;
 }
 
+std::optional<DateTime> GameScoresJson::SavedAt(std::string_view text) {
+    std::string error;
+    const std::optional<JsonNode> root = JsonNode::Parse(text, error);
+    if (!root || root->Kind != Type::Object) return std::nullopt;
+    std::optional<DateTime> saved;
+    // The last one stands, as when the whole text is read.
+    for (const auto& [name, value] : root->Members)
+        if (SameName(name, "LastSaveDate")) saved = Date(value);
+    return saved;
+}
+
 GameScoresJson::ReadResult GameScoresJson::Read(std::string_view text, GameScores& record, std::string& error) {
     return ReadMembers(text, record, error, MembersOfTheWrongType::KeepTheirDefaults);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "progress/DateTime.h"
 
 namespace UITemplate {
 
@@ -26,6 +29,10 @@ public:
     // As Read, but a member of the wrong type makes the whole text Unreadable, with no side
     // effects: for a copy that would replace a record that is whole.
     static ReadResult ReadWhole(std::string_view text, GameScores& record, std::string& error);
+
+    // The text's LastSaveDate, read alone and without side effects; nothing when the text is
+    // no JSON object or holds no readable date.
+    static std::optional<DateTime> SavedAt(std::string_view text);
 
 private:
     enum class MembersOfTheWrongType { KeepTheirDefaults, MakeItUnreadable };

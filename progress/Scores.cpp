@@ -7,6 +7,7 @@
 #include "progress/GameScoresJson.h"
 #include "progress/JsonNode.h"
 #include "progress/KeptEndlessGame.h"
+#include "progress/StoredRecordCopy.h"
 #include "services/SocialFunctions.h"
 
 namespace UITemplate {
@@ -21,6 +22,7 @@ void Scores::Load() {
     // while the text is read gets this one instead of starting a second load.
     _instance = std::make_unique<GameScores>();
     auto& store = engine::KeyValueStore::Current();
+    RestoreFromCopy(store);
     if (!store.HasEntry(SaveKey)) return;
     // Not a text at all (a number, a blob, a text with a NUL) is as unreadable as bad JSON.
     std::string error = "not a readable text";
@@ -36,6 +38,22 @@ void Scores::Load() {
         engine::Log::Write("Unreadable GameSave kept as " + std::string(UnreadableSaveKey) + ": " + error);
 }
 
+void Scores::RestoreFromCopy(engine::KeyValueStore& store) {
+    const std::optional<std::string> copy = StoredRecordCopy::Read();
+    const std::optional<DateTime> copySaved = copy ? GameScoresJson::SavedAt(*copy) : std::nullopt;
+    if (!copySaved) return;
+    const std::optional<std::string> stored = store.FindString(SaveKey);
+    if (stored == copy) return;
+    const std::optional<DateTime> storeSaved = stored ? GameScoresJson::SavedAt(*stored) : std::nullopt;
+    if (storeSaved && *storeSaved >= *copySaved) return;
+    // A text that could not be read is kept, as always; an older record is only older.
+    if (!storeSaved && store.HasEntry(SaveKey)) store.CopyEntry(SaveKey, UnreadableSaveKey);
+    store.SetString(SaveKey, *copy);
+    engine::Log::Write("GameSave taken from " + StoredRecordCopy::File().string() + " (saved " +
+                       copySaved->ToGeneralString() + "): the store held " +
+                       (storeSaved ? "an older one, saved " + storeSaved->ToGeneralString() : std::string("none")));
+}
+
 void Scores::Save() {
     GameScores& record = Instance();
     record.SetLastSaveDate(DateTime::Now());
@@ -43,6 +61,7 @@ void Scores::Save() {
     // A practice or a level game is never stored: the text keeps the endless game's play record.
     KeptEndlessGame::WithStoredGame(record, [&text](const GameScores& stored) { text = GameScoresJson::Write(stored); });
     engine::KeyValueStore::Current().SetString(SaveKey, text);
+    StoredRecordCopy::Write(text);
     SocialFunctions::SaveGame(text);
 }
 

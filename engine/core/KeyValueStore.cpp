@@ -178,7 +178,7 @@ KeyValueStore::KeyValueStore() {
     OpenInMemory();
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& path) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& path) : _path(path) {
     const std::string shown = path.string();
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);

@@ -79,6 +79,10 @@ public:
     // Every entry in key order (byte order of the keys).
     std::vector<Entry> Entries();
 
+    // The file this store was opened for, also when it fell back to memory; empty for a store
+    // made in memory.
+    const std::filesystem::path& FilePath() const { return _path; }
+
     // The open database, for tables of the game's own beside the entries; valid until Open.
     sqlite3* Connection() const { return _db; }
 
@@ -117,6 +121,7 @@ private:
     sqlite3_stmt* _deleteAll = nullptr;
     sqlite3_stmt* _selectAll = nullptr;
     sqlite3_stmt* _copy = nullptr;
+    std::filesystem::path _path;
     std::string _location;
     Unwritten _unwritten;
     bool _writeFailureLogged = false;

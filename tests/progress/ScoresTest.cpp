@@ -147,6 +147,8 @@ TEST_F(ScoresTest, AStoredValueThatIsNoReadableTextIsKeptAsideAsItIs) {
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         const std::string stored = RawEntry(StorePath(), "GameSave");
+        // Without the copy of the last case's save, which would be taken instead.
+        std::filesystem::remove(StorePath().parent_path() / UITemplate::StoredRecordCopy::FileName);
         Restart();
 
         ExpectStoredDefaults(Scores::Instance());
