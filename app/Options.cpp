@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/core/Device.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -97,6 +99,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             o.GamesLatency = seconds;
         } else if (arg == "--device-language") {
             if (!value(o.DeviceLanguage) || o.DeviceLanguage.empty()) return fail("--device-language needs a name");
+            if (!engine::Device::IsSystemLanguageName(o.DeviceLanguage)) return fail("no language named " + o.DeviceLanguage);
         } else if (arg == "--screen") {
             if (!value(v) || !ParseSize(v, o.ScreenWidth, o.ScreenHeight)) return fail("--screen needs WxH");
         } else if (arg == "--window") {
