@@ -32,6 +32,8 @@ Backend::~Backend() {
     _renderer.reset();
 }
 
+bool Backend::DisplayFound() { return SdlWindow::DisplayFound(); }
+
 std::unique_ptr<Backend> Backend::CreateWindowed(const WindowOptions& options) {
     auto window = SdlWindow::Create(options);
     if (!window) return nullptr;

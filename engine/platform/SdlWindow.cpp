@@ -3,11 +3,36 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/SpriteFile.h"
 
 namespace engine::platform {
 
 namespace {
 constexpr Uint64 FallbackFrameRate = 60;
+// The window managers' usual largest icon; they scale it down for the task bar.
+constexpr int IconSide = 128;
+
+// SDL stands in its off-screen or dummy driver when no display answers; that is only wanted when
+// someone asked for it by name.
+bool DriverIsReal() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
+void SetIcon(SDL_Window* window) {
+    const auto svg = Resources::LoadText("Sprites/logo.svg");
+    const SurfaceHandle icon = svg ? SpriteFile::DrawSvgText(*svg, IconSide, IconSide) : nullptr;
+    if (!icon) {
+        Log::Write("The window has no icon: Sprites/logo.svg cannot be drawn");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon.get());
+}
 
 RendererHandle CreateRenderer(SDL_Window* window, Uint32 vsyncFlag) {
     // Accelerated (OpenGL also through Mesa under Xvfb): smoother turned edges, filtered linearly.
@@ -25,6 +50,13 @@ SdlWindow::~SdlWindow() {
     _renderer.reset();
     _window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::DisplayFound() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool found = DriverIsReal();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return found;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
@@ -47,6 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetIcon(window.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     const std::string name = info.name ? info.name : "unknown";
