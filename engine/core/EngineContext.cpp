@@ -1,5 +1,6 @@
 #include "engine/core/EngineContext.h"
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/DataFolder.h"
@@ -24,6 +25,8 @@ void EngineContext::Reset() {
     Templates::Clear();
     AudioClip::ClearCache();
     AudioLog::Clear();
+    // A run starts in the player's attention, whatever the last one ended in.
+    AudioBackend::Current().SetSuspended(false);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/SpriteDiskCache.h"
 #include "engine/platform/SpriteFile.h"
 
 namespace engine::platform {
@@ -24,9 +25,26 @@ bool DriverIsReal() {
     return asked && name == asked;
 }
 
+// Drawn once and kept in the sprites' disk cache: a warm start needs no SVG loader for it.
+SurfaceHandle IconPixels(const std::string& svg) {
+    SpriteDiskCache disk;
+    // Its own key: the sprite of the same picture is drawn with a margin.
+    const uint64_t key = SpriteDiskCache::Hash(svg + "\nwindow icon");
+    if (auto stored = disk.OpenRaster(key, IconSide, IconSide)) {
+        SurfaceHandle pixels{SDL_CreateRGBSurfaceWithFormat(0, IconSide, IconSide, 32, SDL_PIXELFORMAT_RGBA32)};
+        if (pixels && SpriteDiskCache::ReadRows(*stored, pixels->pixels, pixels->pitch)) return pixels;
+    }
+    SurfaceHandle drawn = SpriteFile::DrawSvgText(svg, IconSide, IconSide);
+    if (drawn && drawn->w == IconSide && drawn->h == IconSide) {
+        disk.StoreRaster(key, *drawn, false);
+        disk.Flush();
+    }
+    return drawn;
+}
+
 void SetIcon(SDL_Window* window) {
     const auto svg = Resources::LoadText("Sprites/logo.svg");
-    const SurfaceHandle icon = svg ? SpriteFile::DrawSvgText(*svg, IconSide, IconSide) : nullptr;
+    const SurfaceHandle icon = svg ? IconPixels(*svg) : nullptr;
     if (!icon) {
         Log::Write("The window has no icon: Sprites/logo.svg cannot be drawn");
         return;
