@@ -5,6 +5,7 @@
 #include "app/scene/Panels.h"
 #include "app/scene/UiKit.h"
 #include "audio/MusicController.h"
+#include "audio/MuteKey.h"
 #include "audio/SoundController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "localisation/MultiLanguageManager.h"
 #include "progress/WheelController.h"
 #include "puzzle/SoundManager.h"
+#include "screens/AttentionPause.h"
 #include "screens/UiManager.h"
 #include "services/SocialFunctions.h"
 
@@ -73,6 +75,8 @@ void BuildMainScene(engine::Scene& scene) {
         if (auto group = UITemplate::LevelGroup::Load(std::string("LevelGroups/") + pack)) presets->Difficulties.push_back(*group);
     }
 
+    scene.CreateObject("MuteKey")->AddComponent<UITemplate::MuteKey>();
+    scene.CreateObject("AttentionPause")->AddComponent<UITemplate::AttentionPause>();
     // Offers the daily wheel a few seconds into the run, from whatever screen is up.
     scene.CreateObject("WheelController")->AddComponent<UITemplate::WheelController>();
 

@@ -5,6 +5,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Toggle.h"
 #include "puzzle/Popup.h"
 #include "screens/AccessibilityManager.h"
@@ -19,6 +20,7 @@ engine::SceneObject* BuildAccessibilityPopup(engine::SceneObject* canvas) {
     auto* close = UiKit::AddButton(root, "Close", {1.0f, 1.0f}, {120, 120}, {-90, -90},
                                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_close"});
     close->OnClick.Subscribe(popup, &Popup::Close);
+    close->GetSceneObject().AddComponent<engine::FirstFocus>();
 
     auto* manager = root->AddComponent<UITemplate::AccessibilityManager>();
     using Manager = UITemplate::AccessibilityManager;

@@ -3,6 +3,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localisation/MultiLanguageText.h"
@@ -57,6 +58,7 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* restart = UiKit::AddButton(card, "Restart", {0.5f, 0.0f}, {620, 170}, {0, 330},
                                      {.Color = Palette::Accent, .Icon = "icon_restart", .TextId = "Restart"});
     restart->OnClick.Subscribe(manager, &EndGameManager::Restart);
+    restart->GetSceneObject().AddComponent<engine::FirstFocus>();
     auto* rate = UiKit::AddButton(card, "Rate", {0.5f, 0.0f}, {620, 170}, {0, 330},
                                   {.Color = Palette::Secondary, .Icon = "icon_rate", .TextId = "Rate"});
     rate->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_nextState = GameState::Rate;

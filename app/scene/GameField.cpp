@@ -8,6 +8,7 @@
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -87,6 +88,7 @@ engine::Template GameFieldTemplate() {
         auto* ready = UiKit::AddButton(memorize, "Ready", {0.5f, 0.0f}, {520, 150}, {0, 75},
                                        {.Color = Palette::Accent, .Icon = "icon_play", .TextId = "Ready!", .TextSize = 60});
         ready->OnClick.Subscribe(controls, 0, [controls] { controls->StartRotation(); });
+        ready->GetSceneObject().AddComponent<engine::FirstFocus>();
 
         auto* bottom = UiKit::Place(field, "BottomButtons", {0.5f, 0.5f}, {900, 120}, {0, -kSpinRadius - kSpinClearance - 60});
         auto* group = bottom->AddComponent<engine::CanvasGroup>();

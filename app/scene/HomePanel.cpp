@@ -9,6 +9,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameState.h"
@@ -93,6 +94,7 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
                                {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "Continue"}, GameState::GamePlay);
     auto* newGame = StateButton(buttons, "NewGame", {0.5f, 0.0f}, {640, 170}, {0, 95},
                                 {.Color = Palette::Mint, .Icon = "icon_restart", .TextId = "New game"}, GameState::GamePlay);
+    newGame->AddComponent<engine::FirstFocus>();
     auto* start = buttons->AddComponent<UITemplate::StartButtonsController>();
     start->_continueButton = resume;
     start->_newGameButton = newGame;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "progress/LevelClearManager.h"
 #include "screens/ChangeStateButton.h"
 #include "screens/UiManager.h"
@@ -36,6 +37,7 @@ void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
     auto* next = UiKit::AddButton(card, "NextLevel", {0.5f, 0.0f}, {640, 170}, {0, 400},
                                   {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "Next level"});
     next->OnClick.Subscribe(manager, &UITemplate::LevelClearManager::NextLevel);
+    next->GetSceneObject().AddComponent<engine::FirstFocus>();
     manager->_nextButton = &next->GetSceneObject();
     auto* home = UiKit::AddButton(card, "Home", {0.5f, 0.0f}, {640, 150}, {0, 190},
                                   {.Color = Palette::Secondary, .Icon = "icon_home", .TextId = "Home"});
