@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
 #include "flow/GamePresets.h"
+#include "flow/UsableControl.h"
 #include "localisation/MultiLanguageText.h"
 #include "progress/Scores.h"
 #include "puzzle/TorsigridGameControls.h"
@@ -42,7 +43,7 @@ void GamePlayManager::OnCoinChanged(int, int newValue) {
     if (!_hintButton) return;
     // A hint is sold only when it can show a cell: affordable, and during recall.
     const bool usable = _hintAvailable && newValue >= Utilities::GetAppInfo().NumCoinForHint;
-    _hintButton->SetInteractable(usable);
+    UsableControl::Set(*_hintButton, usable);
     if (auto* image = _hintButton->GetComponent<engine::Graphic>())
         image->SetColor(usable ? _hintEnabledColor : _hintDisabledColor);
 }
