@@ -40,12 +40,60 @@ def game_controls(binary, folder):
     game.close()
 
 
+def end_screens(binary, folder):
+    game = Game(binary)
+    game.new_game()
+    game.press_ready()
+    game.run(SPIN_SECONDS + 16.0)
+    game.run(2.5)
+    game.shot(folder, "end-time-up")
+    game.close()
+    game = Game(binary)
+    game.new_game()
+    game.press_ready()
+    game.run(SPIN_SECONDS)
+    game.tap_wrong(3)
+    game.run(2.5)
+    game.shot(folder, "end-three-mistakes")
+    game.click("Canvas/EndGamePanel/Card/Restart")
+    game.run(1.5)
+    game.press_ready()
+    game.run(SPIN_SECONDS)
+    game.solve()
+    game.run(TRANSITION_SECONDS)
+    game.press_ready()
+    game.run(SPIN_SECONDS)
+    game.tap_wrong(3)
+    # The count-up ends and the burst flies about a second after the screen is in.
+    game.run(1.45)
+    game.shot(folder, "end-new-best")
+    game.close()
+
+
+def level_clear(binary, folder):
+    game = Game(binary)
+    game.start()
+    game.goto("Packages")
+    game.click("Canvas/PackagesPanel/Packages/Easy")
+    game.run(1.0)
+    game.click("Canvas/LevelsPanel/Board/LevelList/Content/Level1")
+    game.run(1.5)
+    while game.send(cmd="state")["GameState"] == "GamePlay":
+        game.press_ready()
+        game.run(SPIN_SECONDS)
+        game.solve()
+        game.run(TRANSITION_SECONDS)
+    game.shot(folder, "level-clear-burst")
+    game.close()
+
+
 def main():
     binary = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "torsigrid"
     folder = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "docs" / "screenshots" / "flow"
     folder.mkdir(parents=True, exist_ok=True)
     wanted = set(sys.argv[3:])
-    for name, take in (("wheel", wheel), ("controls", game_controls)):
+    for name, take in (("wheel", wheel), ("controls", game_controls), ("end", end_screens),
+                       ("clear", level_clear)):
         if not wanted or name in wanted:
             take(binary, folder)
 
