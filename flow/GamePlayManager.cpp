@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -10,6 +11,7 @@
 #include "flow/GamePresets.h"
 #include "flow/UsableControl.h"
 #include "localisation/MultiLanguageText.h"
+#include "progress/LevelSession.h"
 #include "progress/Scores.h"
 #include "puzzle/TorsigridGameControls.h"
 #include "services/Utilities.h"
@@ -28,6 +30,7 @@ void GamePlayManager::OnDestroy() {
 
 void GamePlayManager::OnEnable() {
     const auto& info = Utilities::GetAppInfo();
+    if (_levelPill) _levelPill->SetActive(LevelSession::Active());
     if (const LevelGroup* pack = GamePresets::CurrentLevelGroup()) {
         if (_mainImageLevel) _mainImageLevel->SetColor(pack->MainColor);
         if (_secondImageLevel) _secondImageLevel->SetColor(pack->SecondColor);

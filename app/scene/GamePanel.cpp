@@ -89,6 +89,7 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* rewardText = UiKit::AddValueLabel(reward, "", 36, Palette::TextMuted);
     reward->SetActive(false);
     auto* level = panel->AddComponent<UITemplate::GamePlayManager>();
+    level->_levelPill = pack;
     level->_mainImageLevel = packImage;
     level->_secondImageLevel = levelImage;
     level->_textLevel = levelText;
