@@ -87,13 +87,27 @@ def level_clear(binary, folder):
     game.close()
 
 
+def locked_levels(binary, folder):
+    for language, code in (("English", "en"), ("Russian", "ru")):
+        game = Game(binary, language=language)
+        game.start()
+        game.goto("Packages")
+        game.click("Canvas/PackagesPanel/Packages/Easy")
+        game.run(1.0)
+        game.shot(folder, f"levels-fresh-pack-{code}")
+        game.click("Canvas/LevelsPanel/Board/LevelList/Content/Level2")
+        game.frames(6)
+        game.shot(folder, f"levels-locked-message-{code}")
+        game.close()
+
+
 def main():
     binary = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "torsigrid"
     folder = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "docs" / "screenshots" / "flow"
     folder.mkdir(parents=True, exist_ok=True)
     wanted = set(sys.argv[3:])
     for name, take in (("wheel", wheel), ("controls", game_controls), ("end", end_screens),
-                       ("clear", level_clear)):
+                       ("clear", level_clear), ("locked", locked_levels)):
         if not wanted or name in wanted:
             take(binary, folder)
 
