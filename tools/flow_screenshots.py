@@ -101,13 +101,28 @@ def locked_levels(binary, folder):
         game.close()
 
 
+def accessibility(binary, folder):
+    game = Game(binary)
+    game.start()
+    game.goto("Settings")
+    game.click("Canvas/SettingsPanel/Accessibility")
+    game.run(0.5)
+    game.shot(folder, "accessibility-switches-off")
+    for name in ("Shapes", "Motion"):
+        game.click(f"Canvas/AccessibilityPopup/{name}/Switch")
+    game.run(0.3)
+    game.shot(folder, "accessibility-switches-on-and-off")
+    game.close()
+
+
 def main():
     binary = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "torsigrid"
     folder = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "docs" / "screenshots" / "flow"
     folder.mkdir(parents=True, exist_ok=True)
     wanted = set(sys.argv[3:])
     for name, take in (("wheel", wheel), ("controls", game_controls), ("end", end_screens),
-                       ("clear", level_clear), ("locked", locked_levels)):
+                       ("clear", level_clear), ("locked", locked_levels),
+                       ("accessibility", accessibility)):
         if not wanted or name in wanted:
             take(binary, folder)
 
