@@ -276,11 +276,6 @@ TEST_F(ProgressScenarioTest, ATapOnALockedLevelShakesItAndSaysThePreviousLevelCo
     EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["localEulerAngles"][2], 0.0);
 }
 
-bool Overlap(const Json& a, const Json& b) {
-    return a["x"] < b["x"].get<double>() + b["width"].get<double>() && b["x"] < a["x"].get<double>() + a["width"].get<double>() &&
-           a["y"] < b["y"].get<double>() + b["height"].get<double>() && b["y"] < a["y"].get<double>() + a["height"].get<double>();
-}
-
 // Before, during and after a spin, on a phone of each shape and a tablet: "Come back tomorrow"
 // shows only without the spin button, and then on no control.
 TEST(WheelNoteTest, TheNoteAndTheSpinButtonAreNeverBothShownAndTheNoteCoversNoControl) {
@@ -299,7 +294,7 @@ TEST(WheelNoteTest, TheNoteAndTheSpinButtonAreNeverBothShownAndTheNoteCoversNoCo
             if (!note) return;
             const Json noteRect = game.Ok({{"cmd", "get"}, {"path", Wheel + "ComeBack"}})["screenRect"];
             for (const char* control : {"Close", "Coins", "Stage"})
-                EXPECT_FALSE(Overlap(noteRect, game.Ok({{"cmd", "get"}, {"path", Wheel + control}})["screenRect"])) << control;
+                EXPECT_FALSE(ScreenRectsOverlap(noteRect, game.Ok({{"cmd", "get"}, {"path", Wheel + control}})["screenRect"])) << control;
         };
         check("before the spin");
         EXPECT_TRUE(Active(game, Wheel + "Spin"));
