@@ -8,7 +8,7 @@ Usage: tools/flow_screenshots.py [path/to/torsigrid] [output folder]
 import pathlib
 import sys
 
-from screenshots import ROOT, SPIN_SECONDS, TRANSITION_SECONDS, Game
+from screenshots import ROOT, SPIN_SECONDS, TRANSITION_SECONDS, X_TUMBLES, Game
 
 SCREENS = ("1080x1920", "1080x2340", "1536x2048")
 
@@ -115,6 +115,24 @@ def accessibility(binary, folder):
     game.close()
 
 
+def x_tumble(binary, folder):
+    game = Game(binary)
+    game.new_game()
+    for _ in range(60):
+        game.press_ready()
+        game.frames(2)
+        if game.puzzle()["rotationType"] in X_TUMBLES:
+            game.frames(20)
+            game.shot(folder, "tumble-x-backing-turned")
+            break
+        game.run(SPIN_SECONDS)
+        game.solve()
+        game.run(TRANSITION_SECONDS)
+    else:
+        raise RuntimeError("no X tumble in 60 grids")
+    game.close()
+
+
 def main():
     binary = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "torsigrid"
     folder = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "docs" / "screenshots" / "flow"
@@ -122,7 +140,7 @@ def main():
     wanted = set(sys.argv[3:])
     for name, take in (("wheel", wheel), ("controls", game_controls), ("end", end_screens),
                        ("clear", level_clear), ("locked", locked_levels),
-                       ("accessibility", accessibility)):
+                       ("accessibility", accessibility), ("tumble", x_tumble)):
         if not wanted or name in wanted:
             take(binary, folder)
 
