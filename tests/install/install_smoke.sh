@@ -31,8 +31,11 @@ answers="$(printf '%s\n' \
   '{"cmd":"run","seconds":1.5}' \
   '{"cmd":"puzzle"}' \
   '{"cmd":"log"}' \
-  | env -u TORSIGRID_ASSETS "$prefix/bin/torsigrid" --driver --seed 7 --offline --data-dir "$work/data" 2>/dev/null)"
+  | env -u TORSIGRID_ASSETS "$prefix/bin/torsigrid" --driver --seed 7 --offline --data-dir "$work/data" 2>"$work/stderr")"
 if grep -q '"ok":false' <<<"$answers"; then echo "a command failed:"; echo "$answers"; exit 1; fi
 if ! grep -q '"gridSize":3' <<<"$answers"; then echo "no game was played:"; echo "$answers"; exit 1; fi
 if grep -Eq 'not found|not readable' <<<"$answers"; then echo "data missing:"; tail -1 <<<"$answers"; exit 1; fi
+# The debug log goes to the data folder's log file, not to the player's terminal.
+if [ -s "$work/stderr" ]; then echo "written to standard error:"; cat "$work/stderr"; exit 1; fi
+if ! grep -q "HowToPlayPopup closed" "$work/data/torsigrid.log"; then echo "no log file in the data folder"; exit 1; fi
 echo "installed game played from $prefix"
