@@ -19,12 +19,21 @@ void DailyWheel::OnEnable() {
     if (rewardParticle) rewardParticle->Emission.Enabled = false;
     WheelController::AlreadyShowed = true;
     if (WheelController::SpunToday() && _spinButton) _spinButton->SetActive(false);
+    ShowComeBackNote();
+}
+
+void DailyWheel::ShowComeBackNote() {
+    if (!_comeBackNote) return;
+    const bool spinShown = _spinButton && _spinButton->ActiveSelf();
+    const bool closeShown = !_closeButton || _closeButton->ActiveSelf();
+    _comeBackNote->SetActive(!spinShown && closeShown);
 }
 
 void DailyWheel::OnSpinBtn() {
     if (rewardAmount.empty() || !spinWheel) return;
     if (_spinButton) _spinButton->SetActive(false);
     if (_closeButton) _closeButton->SetActive(false);
+    ShowComeBackNote();
     GameManager::SetBlockChangeGameState(true);
     Scores::Instance().SetLastSpin(DateTime::Now());
     const int sectors = static_cast<int>(rewardAmount.size());
@@ -49,6 +58,7 @@ void DailyWheel::OnSpinEnd(int sector) {
     SoundManager::Play(SoundType::Money, 0.6f, false);
     GameManager::SetBlockChangeGameState(false);
     if (_closeButton) _closeButton->SetActive(true);
+    ShowComeBackNote();
 }
 
 } // namespace UITemplate

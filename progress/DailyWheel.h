@@ -23,6 +23,9 @@ public:
     float _spinTime = 8.0f;
     engine::SceneObject* _spinButton = nullptr;
     engine::Ref<engine::SceneObject> _closeButton;
+    // "Come back tomorrow", in the spin button's place: shown while the spin button is hidden and
+    // no spin runs.
+    engine::Ref<engine::SceneObject> _comeBackNote;
 
     void OnSpinBtn();
 
@@ -37,6 +40,7 @@ protected:
 
 private:
     void OnSpinEnd(int sector);
+    void ShowComeBackNote();
 
     int _chosen = -1;
 };

@@ -248,6 +248,46 @@ Clip LevelClear() {
     return clip;
 }
 
+// A soft wooden tock for each of the countdown's last seconds: round, short and above the music.
+Clip CountdownTick() {
+    Clip clip(0.12, false);
+    clip.Add(0.0, 0.12, [](double t) {
+        const double env = Gate(t, 0.0015, 0.12, 0.04);
+        const double body = std::sin(TwoPi * 1046.5 * t) * std::exp(-t / 0.028) +
+                            0.35 * std::sin(TwoPi * 2637.0 * t) * std::exp(-t / 0.008);
+        return env * body;
+    });
+    clip.Normalise(-6.0);
+    return clip;
+}
+
+// Time's up: a two-note fall (E, C) on soft mallets over a low pad, gentler than game over.
+Clip TimesUp() {
+    Clip clip(0.9, false);
+    clip.Add(0.0, 0.4, Mallet(Midi(76), 0.18, 0.4));
+    clip.Add(0.0, 0.4, Mallet(Midi(64), 0.18, 0.4));
+    clip.Add(0.18, 0.72, Mallet(Midi(72), 0.3, 0.72));
+    clip.Add(0.18, 0.72, Mallet(Midi(60), 0.3, 0.72));
+    clip.AddEcho(0.12, 0.2, 2);
+    clip.FadeOut(0.1);
+    clip.Normalise(-3.0);
+    return clip;
+}
+
+// A new best score: a quick rising arpeggio of bells that lands on a bright held top note.
+Clip NewBest() {
+    Clip clip(1.0, false);
+    AddRun(clip, 0.07, {72, 76, 79, 84}, 0.3, [](double freq, double length) {
+        return Bell(freq, 0.1, length, 1.2);
+    });
+    clip.Add(0.28, 0.72, Bell(Midi(88), 0.3, 0.72, 1.0));
+    clip.Add(0.28, 0.72, Mallet(Midi(76), 0.25, 0.72));
+    clip.AddEcho(0.11, 0.2, 2);
+    clip.FadeOut(0.08);
+    clip.Normalise(-3.0);
+    return clip;
+}
+
 // Eight bars at 90 beats a minute (21.3 s): C, A minor, F, G under a pentatonic tune. The clip
 // is circular, so pad and echo tails from the last bars ring into the first.
 Clip MusicLoop() {
@@ -330,7 +370,8 @@ int main(int argc, char** argv) {
         {"button", Click(1100.0, 600.0, 3u)}, {"back_button", Click(780.0, 420.0, 5u)},
         {"wheel_loop", WheelLoop()},         {"money", Money()},
         {"rank_up", RankUp()},               {"music_loop", MusicLoop()},
-        {"level_clear", LevelClear()},
+        {"level_clear", LevelClear()},       {"countdown_tick", CountdownTick()},
+        {"times_up", TimesUp()},             {"new_best", NewBest()},
     };
     for (const Output& output : outputs) {
         const auto path = folder / (output.Name + ".wav");
