@@ -7,15 +7,22 @@ build="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 for f in bin/torsigrid share/torsigrid/AppInfo.json share/torsigrid/Sounds/button.wav \
-         share/applications/torsigrid.desktop share/icons/hicolor/scalable/apps/torsigrid.svg; do
+         share/applications/torsigrid.desktop share/icons/hicolor/scalable/apps/torsigrid.svg \
+         share/icons/hicolor/48x48/apps/torsigrid.png share/icons/hicolor/256x256/apps/torsigrid.png \
+         share/metainfo/com.torsigrid.game.metainfo.xml share/man/man6/torsigrid.6.gz; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/torsigrid.desktop"
 fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/com.torsigrid.game.metainfo.xml" >/dev/null
+fi
+# The manual page is the program's own --help.
+zcat "$prefix/share/man/man6/torsigrid.6.gz" | grep -q 'XDG_CACHE_HOME' || { echo "manual page lacks the folders"; exit 1; }
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
