@@ -27,8 +27,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 const char* OptionsHelp() {
     return "Usage: torsigrid [options]\n"
+           "Remember the lit cells, watch the grid tumble, tap where they went.\n"
+           "\n"
+           "Options:\n"
            "  --driver                 automation mode: JSON commands on stdin, answers on stdout\n"
-           "  --data-dir DIR           folder for the saved settings and game (default: XDG data home)\n"
+           "  --data-dir DIR           folder for the saved settings and game (default: see Folders)\n"
            "  --seed N                 seed for the random numbers (same seed, same grids)\n"
            "  --clock DATE             the device's clock starts at DATE (2026-01-01T12:00:00), then\n"
            "                           runs with the game's real time\n"
@@ -40,9 +43,25 @@ const char* OptionsHelp() {
            "  --screen WxH             screen size reported to the game (default 1080x1920)\n"
            "  --window WxH             window size (default 540x960)\n"
            "  --fullscreen             start in full screen\n"
-           "  --version                the version of the game\n"
+           "  --verbose                write the debug log to standard error as well\n"
            "  --exit-after-frames N    draw N frames unthrottled, print their timing, quit (benchmarks)\n"
-           "  --help                   this text\n";
+           "  -v, --version            the version of the game\n"
+           "  -h, --help               this text\n"
+           "\n"
+           "Keys:\n"
+           "  arrows                   move the focus ring (a gamepad's pad too)\n"
+           "  Space, Enter             press what has the focus (gamepad A)\n"
+           "  Escape                   back (gamepad B)\n"
+           "  P                        pause (gamepad Start)\n"
+           "  F11                      full screen on and off\n"
+           "\n"
+           "Folders:\n"
+           "  data                     $XDG_DATA_HOME/torsigrid, else ~/.local/share/torsigrid: the\n"
+           "                           settings, the saved game, the local game services and the\n"
+           "                           debug log (torsigrid.log; the run before in torsigrid.log.old)\n"
+           "  cache                    $XDG_CACHE_HOME/torsigrid, else ~/.cache/torsigrid: drawn\n"
+           "                           sprites, safe to delete\n"
+           "  assets                   $TORSIGRID_ASSETS, else ../share/torsigrid beside the program\n";
 }
 
 ParsedOptions ParseOptions(int argc, char** argv) {
@@ -64,10 +83,12 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             o.Driver = true;
         } else if (arg == "--help" || arg == "-h") {
             o.Help = true;
-        } else if (arg == "--version") {
+        } else if (arg == "--version" || arg == "-v") {
             o.Version = true;
         } else if (arg == "--fullscreen") {
             o.Fullscreen = true;
+        } else if (arg == "--verbose") {
+            o.Verbose = true;
         } else if (arg == "--offline") {
             o.Offline = true;
         } else if (arg == "--data-dir") {

@@ -13,6 +13,8 @@ struct Options {
     bool Help = false;
     bool Version = false;
     bool Fullscreen = false;
+    // The debug log on standard error too; otherwise only in the data folder's log file.
+    bool Verbose = false;
     std::string DataDir;
     std::optional<uint64_t> Seed;
     // The device's clock at the start, advancing with the game's real time; the system clock when unset.

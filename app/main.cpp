@@ -4,6 +4,7 @@
 #include "app/Driver.h"
 #include "app/DriverCommands.h"
 #include "app/GameSession.h"
+#include "app/LogDestination.h"
 #include "app/Options.h"
 #include "app/WindowedGame.h"
 #include "engine/platform/Backend.h"
@@ -12,7 +13,7 @@
 namespace {
 
 int RunDriver(const Options& options) {
-    // Standard output carries the answers only; the log goes to stderr and the log command.
+    // Standard output carries the answers only; the log goes to its file and the log command.
     GameSession session(options);
     auto backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
     if (backend) backend->InstallInto(session.GetScene());
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         std::cout << "torsigrid " << TORSIGRID_VERSION << '\n';
         return 0;
     }
+    DirectLog(options);
     // While the window opens and the scene is built.
     engine::platform::FontLocator::StartLoading();
     return options.Driver ? RunDriver(options) : RunWindowed(options);

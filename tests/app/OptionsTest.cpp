@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Understood{{"--driver"}, [](const Options& o) { return o.Driver; }},
         Understood{{"--version"}, [](const Options& o) { return o.Version; }},
+        Understood{{"-v"}, [](const Options& o) { return o.Version; }},
+        Understood{{"--verbose"}, [](const Options& o) { return o.Verbose && !o.Version; }},
         Understood{{"-h"}, [](const Options& o) { return o.Help; }},
         Understood{{"--offline"}, [](const Options& o) { return o.Offline; }},
         Understood{{"--fullscreen"}, [](const Options& o) { return o.Fullscreen; }},
