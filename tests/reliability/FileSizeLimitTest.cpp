@@ -14,7 +14,7 @@ using Json = DriverProcess::Json;
 // As after `ulimit -f 30`: a write past 30 KiB fails as on a full disk, and the game plays on.
 TEST(FileSizeLimitTest, UnderAFileSizeLimitTheGameStartsAndLogsTheStoreItCannotWrite) {
     TempDataDir dir;
-    DriverProcess game(dir.Path(), {"--seed", "7"}, {30 * 1024});
+    DriverProcess game(dir.Path(), {"--seed", "7", "--verbose"}, {30 * 1024});
     game.Ok({{"cmd", "run"}, {"seconds", 3}});
     game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
     game.Ok({{"cmd", "run"}, {"seconds", 1}});
