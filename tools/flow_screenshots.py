@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Takes the screenshots under docs/screenshots/flow/ of the play flow: the daily wheel after a
 spin, the levels screen and its locked-level message, the game panel's controls faded and live,
-the end of a game and its reasons, a tumble, the how-to-play pages and the accessibility switches.
+the end of a game and its reasons, the level-clear burst, a tumble, the how-to-play pages, the
+accessibility switches and the home screen's captions. Names after the folder take only those
+groups (wheel, controls, end, clear, locked, accessibility, tumble, howtoplay, home).
 
-Usage: tools/flow_screenshots.py [path/to/torsigrid] [output folder]
+Usage: tools/flow_screenshots.py [path/to/torsigrid] [output folder] [group ...]
 """
 import pathlib
 import sys
 
-from screenshots import ROOT, SPIN_SECONDS, TRANSITION_SECONDS, X_TUMBLES, Game
+from screenshots import HOME_INTRODUCTION_SECONDS, ROOT, SPIN_SECONDS, TRANSITION_SECONDS, X_TUMBLES, Game
 
 SCREENS = ("1080x1920", "1080x2340", "1536x2048")
 
@@ -133,6 +135,28 @@ def x_tumble(binary, folder):
     game.close()
 
 
+def how_to_play(binary, folder):
+    for language, code in (("English", "en"), ("German", "de"), ("Japanese", "ja")):
+        # A new player meets it by itself after the home screen's introduction.
+        game = Game(binary, language=language)
+        game.run(HOME_INTRODUCTION_SECONDS)
+        for page in range(1, 6):
+            game.shot(folder, f"how-to-play-{code}-{page}")
+            game.click_if_shown("Canvas/HowToPlayPopup/Next")
+            game.frames(2)
+        game.close()
+
+
+def home_captions(binary, folder):
+    for language, code, screen in (("German", "de", "1080x1920"), ("Russian", "ru", "1080x2340"),
+                                   ("Japanese", "ja", "1536x2048")):
+        game = Game(binary, screen, language)
+        game.start()
+        game.run(1.0)
+        game.shot(folder, f"home-captions-{code}-{screen}")
+        game.close()
+
+
 def main():
     binary = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "torsigrid"
     folder = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "docs" / "screenshots" / "flow"
@@ -140,7 +164,8 @@ def main():
     wanted = set(sys.argv[3:])
     for name, take in (("wheel", wheel), ("controls", game_controls), ("end", end_screens),
                        ("clear", level_clear), ("locked", locked_levels),
-                       ("accessibility", accessibility), ("tumble", x_tumble)):
+                       ("accessibility", accessibility), ("tumble", x_tumble),
+                       ("howtoplay", how_to_play), ("home", home_captions)):
         if not wanted or name in wanted:
             take(binary, folder)
 

@@ -69,7 +69,7 @@ void BuildLevelsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     manager->_levelTemplate = BuildLevelButton;
 
     // Over the foot of the board, where the eye is after a tap on a level.
-    auto* note = UiKit::Place(panel, "LockedNote", {0.5f, 0.0f}, {900, 130}, {0, 230});
+    auto* note = UiKit::Place(board, "LockedNote", {0.5f, 0.0f}, {900, 130}, {0, 110});
     UiKit::AddImage(note, "panel", Palette::PanelLight, 40)->SetRaycastTarget(false);
     auto* noteIcon = UiKit::Place(note, "Icon", {0.0f, 0.5f}, {64, 64}, {70, 0});
     UiKit::AddImage(noteIcon, "icon_lock", Palette::Coin)->SetRaycastTarget(false);

@@ -266,13 +266,13 @@ TEST_F(ProgressScenarioTest, ATapOnALockedLevelShakesItAndSaysThePreviousLevelCo
     const Json state = game.State();
     EXPECT_EQ(state["GameState"], "Levels");
     EXPECT_EQ(state["LevelGame"]["Active"], false);
-    EXPECT_TRUE(Active(game, "Canvas/LevelsPanel/LockedNote"));
-    EXPECT_EQ(game.Text("Canvas/LevelsPanel/LockedNote/Text"), "Finish the previous level first");
+    EXPECT_TRUE(Active(game, "Canvas/LevelsPanel/Board/LockedNote"));
+    EXPECT_EQ(game.Text("Canvas/LevelsPanel/Board/LockedNote/Text"), "Finish the previous level first");
     const double turned = game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["localEulerAngles"][2];
     EXPECT_GT(std::abs(std::remainder(turned, 360.0)), 1.0) << "the button shakes";
 
     game.Run(2.5);
-    EXPECT_FALSE(Active(game, "Canvas/LevelsPanel/LockedNote"));
+    EXPECT_FALSE(Active(game, "Canvas/LevelsPanel/Board/LockedNote"));
     EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["localEulerAngles"][2], 0.0);
 }
 
