@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libpcre2-dev libsqlite3-dev libfontconfig-dev libicu-dev
           fonts-dejavu-core fonts-noto-cjk libgtest-dev libgmock-dev googletest libbenchmark-dev
-          xvfb xauth xdotool desktop-file-utils)
+          xvfb xauth xdotool desktop-file-utils
+          libcpp-httplib-dev libcurl4-openssl-dev libpq-dev libssl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
