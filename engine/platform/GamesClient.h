@@ -13,7 +13,8 @@ namespace engine::platform {
 // never inside the call that asked for it.
 class GamesClient {
 public:
-    enum class RequestStatus { Success, TimeoutError, NetworkError, AuthenticationError, InternalError, BadInputError };
+    // ConflictError: a commit met a copy modified later than its own, which stays.
+    enum class RequestStatus { Success, TimeoutError, NetworkError, AuthenticationError, InternalError, BadInputError, ConflictError };
     enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
     enum class ConflictResolution { UseLongestPlaytime, UseMostRecentlySaved };
     enum class LeaderboardStart { TopScores, PlayerCentered };
