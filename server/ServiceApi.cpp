@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -170,7 +172,9 @@ void ServiceApi::Mount(httplib::Server& server) {
 void ServiceApi::CreatePlayer(const httplib::Request&, httplib::Response& response, const Caller&) {
     Player player;
     player.Id = Credentials::NewPlayerId();
-    player.Name = "Player " + player.Id.substr(0, 6);
+    // Short enough for the eight characters a board row shows, and told apart by its tag.
+    player.Name = "Anon " + player.Id.substr(0, 3);
+    std::transform(player.Name.begin() + 5, player.Name.end(), player.Name.begin() + 5, [](unsigned char c) { return std::toupper(c); });
     player.CreatedMs = _clock();
     const std::string token = Credentials::NewToken();
     _storage.CreatePlayer(player, Credentials::HashToken(token));

@@ -32,7 +32,8 @@ const char* ServiceOptions::Usage() {
     return "Usage: torsigrid-services [options]\n"
            "  --listen HOST:PORT        address to serve plain HTTP on (default 127.0.0.1:8787; port 0: any free one)\n"
            "  --database FILE|URL       a SQLite file (default players.sqlite3) or postgresql://...\n"
-           "  --threads N               request threads, and database connections (default 16)\n"
+           "  --threads N               request threads; each kept-alive connection holds one (default 16)\n"
+           "  --connections N           PostgreSQL connections the threads share (default 16)\n"
            "  --player-rate R           requests a second per player (default 20, bursts of twice that)\n"
            "  --address-rate R          requests a second per address (default 100, bursts of twice that)\n"
            "  --seconds-per-point S     the fastest grid, for the impossible-score bound (default 2)\n"
@@ -60,6 +61,8 @@ std::string ServiceOptions::Parse(int argc, char** argv, ServiceOptions& options
             if (!next(options.Database) || options.Database.empty()) return "--database needs a file or a postgresql:// URL";
         } else if (arg == "--threads") {
             if (!next(value) || !ReadNumber(value, options.Threads, 1, 1024)) return "--threads needs a number from 1 to 1024";
+        } else if (arg == "--connections") {
+            if (!next(value) || !ReadNumber(value, options.Connections, 1, 256)) return "--connections needs a number from 1 to 256";
         } else if (arg == "--player-rate" || arg == "--address-rate") {
             double rate = 0;
             if (!next(value) || !ReadNumber(value, rate, 0.01, 1e6)) return arg + " needs requests a second, from 0.01";

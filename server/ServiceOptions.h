@@ -11,7 +11,10 @@ struct ServiceOptions {
     std::string Host = "127.0.0.1";
     int Port = 8787; // 0: any free port, printed at start
     std::string Database = "players.sqlite3";
+    // Request threads: a kept-alive connection holds one, so as many as callers at once.
     int Threads = 16;
+    // PostgreSQL connections the threads share.
+    int Connections = 16;
     ServiceSettings Limits;
     bool Help = false;
 

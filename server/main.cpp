@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <thread>
 
 #include "server/OpenStorage.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Storage> storage;
     try {
-        storage = OpenStorage(options.Database, options.Threads);
+        storage = OpenStorage(options.Database, options.Connections);
         storage->Migrate();
     } catch (const StorageError& error) {
         std::cerr << "torsigrid-services: " << error.what() << '\n';
@@ -53,12 +54,20 @@ int main(int argc, char** argv) {
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     server.set_keep_alive_timeout(2);
     api.Mount(server);
+    int listening = -1;
+    server.set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
 
     const int port = options.Port == 0 ? server.bind_to_any_port(options.Host) : (server.bind_to_port(options.Host, options.Port) ? options.Port : -1);
     if (port < 0) {
         std::cerr << "torsigrid-services: cannot listen on " << options.Host << ':' << options.Port << '\n';
         return 1;
     }
+    // httplib listens with a backlog of 5, so a crowd arriving at once would wait out SYN
+    // retries; listen() again on the bound socket only raises the backlog.
+    ::listen(listening, SOMAXCONN);
     // The connection string may carry a password: only the kind of store is shown.
     std::cout << "torsigrid-services listening on " << options.Host << ':' << port << " (schema "
               << storage->SchemaVersion() << ")" << std::endl;

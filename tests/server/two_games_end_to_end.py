@@ -167,7 +167,7 @@ def main():
             mine = [r for r in board if r["mine"]]
             assert len(mine) == 1 and mine[0]["score"] == own, (game.name, board)
             other_row = next(r for r in board if not r["mine"])
-            assert other_row["score"] == other and other_row["name"].startswith("Player"), (game.name, board)
+            assert other_row["score"] == other and other_row["name"].startswith("Anon "), (game.name, board)
 
         record = first.send(cmd="state")
         assert record["BestScore"] == 2, record["BestScore"]
