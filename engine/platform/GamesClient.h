@@ -13,8 +13,9 @@ namespace engine::platform {
 // never inside the call that asked for it.
 class GamesClient {
 public:
-    // ConflictError: a commit met a copy modified later than its own, which stays.
-    enum class RequestStatus { Success, TimeoutError, NetworkError, AuthenticationError, InternalError, BadInputError, ConflictError };
+    // ConflictError: a commit that wrote nothing because the stored copy is newer.
+    enum class RequestStatus { Success, TimeoutError, NetworkError, AuthenticationError, InternalError, BadInputError,
+                               ConflictError };
     enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
     enum class ConflictResolution { UseLongestPlaytime, UseMostRecentlySaved };
     enum class LeaderboardStart { TopScores, PlayerCentered };

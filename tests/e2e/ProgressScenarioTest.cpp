@@ -222,7 +222,7 @@ TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain
     game.Ok({{"cmd", "audio"}});
     game.Click("Canvas/WheelPanel/Spin");
     EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Close"));
-    EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Close/ComeBack")) << "nothing says come back mid-spin";
+    EXPECT_FALSE(Active(game, "Canvas/WheelPanel/ComeBack")) << "nothing says come back mid-spin";
     game.Run(4.0);
     EXPECT_EQ(game.Ok({{"cmd", "back"}})["GameState"], "Wheel");
     EXPECT_EQ(game.Ok({{"cmd", "goto"}, {"state", "Home"}})["GameState"], "Wheel");
@@ -246,7 +246,42 @@ TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain
     game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
     game.Run(1.0);
     EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Spin")) << "one spin a day";
-    EXPECT_TRUE(Active(game, "Canvas/WheelPanel/Close/ComeBack"));
+    EXPECT_TRUE(Active(game, "Canvas/WheelPanel/ComeBack"));
+}
+
+bool Overlap(const Json& a, const Json& b) {
+    return a["x"] < b["x"].get<double>() + b["width"].get<double>() && b["x"] < a["x"].get<double>() + a["width"].get<double>() &&
+           a["y"] < b["y"].get<double>() + b["height"].get<double>() && b["y"] < a["y"].get<double>() + a["height"].get<double>();
+}
+
+// Before, during and after a spin, on a phone of each shape and a tablet: "Come back tomorrow"
+// shows only without the spin button, and then on no control.
+TEST(WheelNoteTest, TheNoteAndTheSpinButtonAreNeverBothShownAndTheNoteCoversNoControl) {
+    const std::string Wheel = "Canvas/WheelPanel/";
+    for (const GameScreen screen : {GameScreen{1080, 1920}, {1080, 2340}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(screen.Width) + "x" + std::to_string(screen.Height));
+        TempDataDir dir;
+        GameProcess game(dir.Path(), 7, true, false, false, screen);
+        game.Run(GameProcess::IntroductionSeconds);
+        game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
+        game.Run(1.0);
+        const auto check = [&](const char* moment) {
+            SCOPED_TRACE(moment);
+            const bool note = Active(game, Wheel + "ComeBack");
+            EXPECT_FALSE(note && Active(game, Wheel + "Spin"));
+            if (!note) return;
+            const Json noteRect = game.Ok({{"cmd", "get"}, {"path", Wheel + "ComeBack"}})["screenRect"];
+            for (const char* control : {"Close", "Coins", "Stage"})
+                EXPECT_FALSE(Overlap(noteRect, game.Ok({{"cmd", "get"}, {"path", Wheel + control}})["screenRect"])) << control;
+        };
+        check("before the spin");
+        EXPECT_TRUE(Active(game, Wheel + "Spin"));
+        game.Click(Wheel + "Spin");
+        check("mid-spin");
+        game.Run(9.0);
+        check("after the spin");
+        EXPECT_TRUE(Active(game, Wheel + "ComeBack"));
+    }
 }
 
 TEST_F(ProgressScenarioTest, TheOfferComesOnceAfterTenSecondsAndNotOverTheSignInPrompt) {
