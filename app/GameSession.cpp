@@ -8,10 +8,13 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Device.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/platform/CurlTransport.h"
+#endif
 #include "engine/platform/LocalGamesClient.h"
 #include "engine/platform/NetGamesClient.h"
 #include "services/SocialFunctions.h"
@@ -53,9 +56,14 @@ GameSession::GameSession(const Options& options) : _options(options) {
         _localGames = local.get();
         _games = std::move(local);
     } else if (options.Games == Options::GamesService::Net) {
+#ifdef __EMSCRIPTEN__
+        // The browser's transport (on fetch) is not there yet: the game runs without services.
+        engine::Log::Write("Games service: no HTTP transport in this build; services are off");
+#else
         _games = std::make_shared<engine::platform::NetGamesClient>(options.GamesServer,
                                                                      engine::DataFolder::File("games-account.json"),
                                                                      std::make_unique<engine::platform::CurlTransport>());
+#endif
     }
     UITemplate::SocialFunctions::UseClient(_games);
     _scene = std::make_unique<engine::Scene>();
