@@ -8,18 +8,19 @@ ServiceServer::ServiceServer(const std::string& backend, gameservices::ServiceSe
           std::lock_guard lock(_linesMutex);
           _lines.push_back(line);
       }),
-      _api(_store.Get(), settings, _log, [this] { return _now.load(); }),
-      _port((_api.Mount(_server), _server.bind_to_any_port("127.0.0.1"))),
-      _thread([this] { _server.listen_after_bind(); }),
-      _client("127.0.0.1", _port) {
-    _client.set_keep_alive(true);
-    _client.set_tcp_nodelay(true);
+      _api(_store.Get(), settings, _log, [this] { return _now.load(); }) {
+    _api.Mount(_server);
+    const int port = _server.bind_to_any_port("127.0.0.1");
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    _client = std::make_unique<httplib::Client>("127.0.0.1", port);
+    _client->set_keep_alive(true);
+    _client->set_tcp_nodelay(true);
 }
 
 ServiceServer::~ServiceServer() {
     // stop() before the listener runs would be lost, and the join would wait for ever.
     while (!_server.is_running()) std::this_thread::yield();
-    _client.stop(); // else the server waits out the kept-alive connection
+    _client->stop(); // else the server waits out the kept-alive connection
     _server.stop();
     _thread.join();
 }
@@ -28,9 +29,9 @@ ServiceServer::Reply ServiceServer::Call(const std::string& method, const std::s
                                          const std::string& body) {
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
-    httplib::Result result = method == "GET"    ? _client.Get(path.c_str(), headers)
-                             : method == "PUT"  ? _client.Put(path.c_str(), headers, body, "application/json")
-                                                : _client.Post(path.c_str(), headers, body, "application/json");
+    httplib::Result result = method == "GET"    ? _client->Get(path.c_str(), headers)
+                             : method == "PUT"  ? _client->Put(path.c_str(), headers, body, "application/json")
+                                                : _client->Post(path.c_str(), headers, body, "application/json");
     if (!result) return {};
     Json parsed = Json::parse(result->body, nullptr, false);
     return {result->status, parsed.is_discarded() ? Json() : parsed};

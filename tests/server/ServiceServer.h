@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -49,9 +50,8 @@ private:
     gameservices::RequestLog _log;
     gameservices::ServiceApi _api;
     httplib::Server _server;
-    int _port = 0;
     std::thread _thread;
-    httplib::Client _client;
+    std::unique_ptr<httplib::Client> _client;
 };
 
 } // namespace servicetests

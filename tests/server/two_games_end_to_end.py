@@ -3,7 +3,8 @@
 
 Both sign in through the first start's prompt, play a game each and report its score; each then
 sees the other on the board with the right ranks. A third start on a fresh device, given the first
-player's account, signs in at start and adopts the first player's saved game.
+player's account, signs in at start and adopts the first player's saved game. Once the server is
+stopped, a new player's sign-in fails with a network error.
 Usage: two_games_end_to_end.py BUILD_DIR
 """
 import json
@@ -183,7 +184,20 @@ def main():
         adopted = again.send(cmd="state")
         for key in ("BestScore", "Coin", "StarLevel", "LastSaveDate"):
             assert adopted.get(key) == record.get(key), (key, adopted.get(key), record.get(key))
-        print("two games and a second device agree with the server")
+        # With the server gone, a new player's sign-in fails as a network error and the game goes on.
+        server.terminate()
+        server.wait(timeout=10)
+        seed_prefs(os.path.join(work, "offline"), signed_in_before=False)
+        late = Game("late", os.path.join(work, "offline"), url, 10)
+        games.append(late)
+        late.run(1.0)
+        late.click("Canvas/GamePlatformPanel/Card/Connect")
+        late.wait_until("the failed sign-in", lambda: late.services()["SaveLoaded"])
+        lines = late.send(cmd="log")["lines"]
+        assert any("sign-up failed (NetworkError)" in line for line in lines), lines
+        assert any("Not Success Login GameCenter" in line for line in lines), lines
+        assert not late.services()["IsLogined"]
+        print("two games and a second device agree with the server; without it, sign-in fails cleanly")
     finally:
         for game in games:
             game.quit()
