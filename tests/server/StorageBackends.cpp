@@ -77,6 +77,11 @@ void FreshStorage::SeedScores(const std::string& board, int count) {
     }
 }
 
+void FreshStorage::Exec(const std::string& sql) {
+    if (_backend == "postgresql") PostgresExec(sql);
+    else SqliteExec(_database, sql);
+}
+
 int64_t FreshStorage::Rows(const std::string& table) {
     const std::string sql = "SELECT COUNT(*) FROM " + table;
     if (_backend == "postgresql") {

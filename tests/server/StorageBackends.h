@@ -27,6 +27,8 @@ public:
     // Other players' bests, written straight into the tables in one go: `count` players with
     // values count-1 down to 0.
     void SeedScores(const std::string& board, int count);
+    // SQL of the test's own, run past the service.
+    void Exec(const std::string& sql);
     // Rows of a table, read past the service.
     int64_t Rows(const std::string& table);
 

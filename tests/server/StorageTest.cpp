@@ -29,6 +29,18 @@ TEST_P(StorageTest, MigratingAgainKeepsTheNewestSchemaAndTheData) {
     EXPECT_FALSE(reopened->PlayerByTokenHash("hash-nobody"));
 }
 
+TEST_P(StorageTest, AnOlderSchemaIsBroughtUpToDateAndKeepsItsPlayers) {
+    store.Exec("DROP TABLE scores");
+    store.Exec("DELETE FROM schema_version WHERE version > 1");
+    const auto reopened = OpenStorage(store.Database(), 1);
+    EXPECT_EQ(reopened->SchemaVersion(), 1);
+    reopened->Migrate();
+    EXPECT_EQ(reopened->SchemaVersion(), 2);
+    reopened->ReportScore("ann", "top", 3, 1);
+    EXPECT_EQ(reopened->ScoreOf("top", "ann")->Value, 3);
+    EXPECT_EQ(reopened->PlayerByTokenHash("hash-bob")->Id, "bob");
+}
+
 TEST_P(StorageTest, ASavedGameOverALaterCopyIsRefusedAndShowsTheStoredOne) {
     ASSERT_TRUE(S().WriteSavedGame("ann", {"GameSave", "first", "{\"Coin\":1}", 2000}).Written);
     const auto older = S().WriteSavedGame("ann", {"GameSave", "stale", "{\"Coin\":0}", 1500});

@@ -91,6 +91,19 @@ TEST_F(NetGamesClientTest, SignInCreatesThePlayerOnceAndKeepsTheTokenForTheUserA
     EXPECT_EQ(Header((*requests)[0].Request, "Authorization"), "Bearer secret-token");
 }
 
+TEST_F(NetGamesClientTest, ATokenTheServerRefusesFailsSignInAndKeepsTheAccount) {
+    ASSERT_TRUE(GamesAccountFile::Save(dir.Path() / "games-account.json", {"p1", "old-token"}));
+    auto client = Open();
+    std::optional<bool> signedIn;
+    client->Authenticate([&](bool success) { signedIn = success; });
+    requests->back().Finished(Ok({{"error", "wrong token"}}, 401));
+    client->DeliverCompletions();
+    EXPECT_EQ(signedIn, false);
+    EXPECT_FALSE(client->IsAuthenticated());
+    EXPECT_EQ(requests->size(), 1u) << "no new player in its place";
+    EXPECT_EQ(GamesAccountFile::Load(dir.Path() / "games-account.json")->Token, "old-token");
+}
+
 TEST_F(NetGamesClientTest, EveryFailureCompletesTheCommitWithItsStatus) {
     struct Case {
         const char* What;
