@@ -32,7 +32,7 @@ const char* ServiceOptions::Usage() {
     return "Usage: torsigrid-services [options]\n"
            "  --listen HOST:PORT        address to serve plain HTTP on (default 127.0.0.1:8787; port 0: any free one)\n"
            "  --database FILE|URL       a SQLite file (default players.sqlite3) or postgresql://...\n"
-           "  --threads N               request threads; each kept-alive connection holds one (default 16)\n"
+           "  --threads N               request threads; each kept-alive connection holds one (default 64)\n"
            "  --connections N           PostgreSQL connections the threads share (default 16)\n"
            "  --player-rate R           requests a second per player (default 20, bursts of twice that)\n"
            "  --address-rate R          requests a second per address (default 100, bursts of twice that)\n"

@@ -12,7 +12,7 @@ struct ServiceOptions {
     int Port = 8787; // 0: any free port, printed at start
     std::string Database = "players.sqlite3";
     // Request threads: a kept-alive connection holds one, so as many as callers at once.
-    int Threads = 16;
+    int Threads = 64;
     // PostgreSQL connections the threads share.
     int Connections = 16;
     ServiceSettings Limits;

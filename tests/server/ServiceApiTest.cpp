@@ -139,6 +139,19 @@ TEST_P(ServiceApiTest, OneAddressCannotCreatePlayersWithoutEnd) {
     EXPECT_NE(server.Lines().back().find("too many requests from the address"), std::string::npos);
 }
 
+TEST_P(ServiceApiTest, TheCallerBehindAProxyIsTheLastForwardedAddressOnlyWhenTrusted) {
+    for (const bool trusted : {false, true}) {
+        gameservices::ServiceSettings settings;
+        settings.TrustForwardedFor = trusted;
+        ServiceServer proxied(GetParam(), settings);
+        proxied.ForwardedFor = "203.0.113.9, 198.51.100.7";
+        EXPECT_EQ(proxied.Call("GET", "/v1/players/me").Status, 401);
+        ASSERT_EQ(proxied.Lines().size(), 1u);
+        const std::string caller = trusted ? "from 198.51.100.7:" : "from 127.0.0.1:";
+        EXPECT_NE(proxied.Lines()[0].find(caller), std::string::npos) << proxied.Lines()[0];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServiceApiTest, ::testing::ValuesIn(servicetests::Backends()),
                          [](const auto& backend) { return backend.param; });
 

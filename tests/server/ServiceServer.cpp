@@ -29,6 +29,7 @@ ServiceServer::Reply ServiceServer::Call(const std::string& method, const std::s
                                          const std::string& body) {
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    if (!ForwardedFor.empty()) headers.emplace("X-Forwarded-For", ForwardedFor);
     httplib::Result result = method == "GET"    ? _client->Get(path.c_str(), headers)
                              : method == "PUT"  ? _client->Put(path.c_str(), headers, body, "application/json")
                                                 : _client->Post(path.c_str(), headers, body, "application/json");

@@ -38,6 +38,8 @@ public:
         return Call(method, path, token, body.dump());
     }
     Account CreatePlayer();
+    // Sent as X-Forwarded-For with every call when set, as a proxy in front would.
+    std::string ForwardedFor;
     void Advance(double seconds) { _now += static_cast<int64_t>(seconds * 1000); }
     std::vector<std::string> Lines();
     FreshStorage& Store() { return _store; }
