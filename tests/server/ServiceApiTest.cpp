@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "server/Credentials.h"
 #include "tests/server/ServiceServer.h"
 
@@ -113,30 +115,39 @@ TEST_P(ServiceApiTest, AThousandRequestsInASecondFromOnePlayerAreCutToTheLimit) 
     const auto ann = busy.CreatePlayer();
     int refused = 0;
     std::string lastAccepted;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 1000; ++i) {
         const std::string name = "Name " + std::to_string(i);
         const auto reply = busy.Call("PUT", "/v1/players/me/name", ann.Token, Json{{"name", name}});
         if (reply.Status == 429) ++refused;
         if (reply.Status == 200) lastAccepted = name;
     }
-    EXPECT_GE(refused, 900) << "about 40 at once and 20 a second pass";
-    EXPECT_EQ(static_cast<int>(busy.Lines().size()), refused);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // 40 at once, then 20 a second: on a slow machine the thousand take longer and more pass.
+    EXPECT_GE(refused, 1000 - 40 - static_cast<int>(20 * seconds) - 1) << seconds << " s";
+    EXPECT_GT(refused, 0);
+    ASSERT_EQ(static_cast<int>(busy.Lines().size()), refused);
     EXPECT_NE(busy.Lines().back().find("too many requests from the player"), std::string::npos);
     const std::string stored = busy.Store().Get().PlayerByTokenHash(gameservices::Credentials::HashToken(ann.Token))->Name;
     EXPECT_EQ(stored, lastAccepted) << "a refused rename was stored";
 }
 
 TEST_P(ServiceApiTest, OneAddressCannotCreatePlayersWithoutEnd) {
+    gameservices::ServiceSettings settings;
+    settings.AddressRate = 1;
+    settings.AddressBurst = 10;
+    ServiceServer strict(GetParam(), settings);
     int created = 0, refused = 0;
-    for (int i = 0; i < 250; ++i) {
-        const int status = server.Call("POST", "/v1/players").Status;
+    for (int i = 0; i < 100; ++i) {
+        const int status = strict.Call("POST", "/v1/players").Status;
         created += status == 201;
         refused += status == 429;
     }
-    EXPECT_LE(created, 220) << "a burst of 200, refilled at 100 a second";
-    EXPECT_GE(refused, 30);
-    EXPECT_EQ(server.Store().Rows("players"), created);
-    EXPECT_NE(server.Lines().back().find("too many requests from the address"), std::string::npos);
+    EXPECT_LE(created, 20) << "a burst of 10, refilled at one a second";
+    EXPECT_EQ(created + refused, 100);
+    EXPECT_EQ(strict.Store().Rows("players"), created);
+    ASSERT_EQ(static_cast<int>(strict.Lines().size()), refused);
+    EXPECT_NE(strict.Lines().back().find("too many requests from the address"), std::string::npos);
 }
 
 TEST_P(ServiceApiTest, TheCallerBehindAProxyIsTheLastForwardedAddressOnlyWhenTrusted) {
