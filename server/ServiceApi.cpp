@@ -111,7 +111,8 @@ std::string ServiceApi::Address(const httplib::Request& request) const {
         const size_t comma = forwarded.rfind(',');
         const std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
         const size_t first = last.find_first_not_of(' ');
-        if (first != std::string::npos) return last.substr(first);
+        // An address is short; a longer text is cut so it cannot bloat the limiter's table.
+        if (first != std::string::npos) return last.substr(first, 64);
     }
     return request.remote_addr;
 }
