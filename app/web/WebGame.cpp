@@ -76,7 +76,7 @@ const std::string& WebGame::Drive(const std::string& line) {
 }
 
 bool WebGame::Back() {
-    if (UITemplate::GameManager::GetGameState() == UITemplate::GameState::Home) return false;
+    if (UITemplate::GameManager::GetGameState() == GameState::Home) return false;
     engine::Input::FeedKeyDown(engine::KeyCode::Escape);
     _releaseBack = true;
     return true;

@@ -74,3 +74,19 @@ export async function playToTheEnd(page, { onPhase } = {}) {
     await page.waitForTimeout(30);
   }
 }
+
+// The first visit's how-to-play popup closed, and the home screen's opening played out.
+export async function dismissHowToPlay(page) {
+  const close = 'Canvas/HowToPlayPopup/Close';
+  const shown = await waitFor(page, async () => {
+    const s = await state(page);
+    if (s.GameState !== 'Home') return false;
+    return (await cssRect(page, close).catch(() => ({ active: false }))).active ? 'popup' : 'home';
+  }, 'the home screen', 30);
+  if (shown === 'popup') {
+    await page.waitForTimeout(500);
+    await tap(page, close);
+  }
+  // The home screen's opening animation, after which its buttons take taps.
+  await page.waitForTimeout(2500);
+}

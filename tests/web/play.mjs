@@ -4,25 +4,10 @@
 import assert from 'node:assert/strict';
 import { launchBrowser, phoneContext } from './browser.mjs';
 import { serveSite } from './site.mjs';
-import { openGame, playToTheEnd, state, tap, waitFor, waitForState, cssRect } from './game.mjs';
+import { dismissHowToPlay, openGame, playToTheEnd, state, tap, waitFor, waitForState } from './game.mjs';
 
 const siteDir = process.argv[2];
 const query = '?driver&seed=7&offline&clock=2026-01-01T12:00:00';
-
-async function dismissHowToPlay(page) {
-  const close = 'Canvas/HowToPlayPopup/Close';
-  const shown = await waitFor(page, async () => {
-    const s = await state(page);
-    if (s.GameState !== 'Home') return false;
-    return (await cssRect(page, close).catch(() => ({ active: false }))).active ? 'popup' : 'home';
-  }, 'the home screen', 30);
-  if (shown === 'popup') {
-    await page.waitForTimeout(500);
-    await tap(page, close);
-  }
-  // The home screen's opening animation, after which its buttons take taps.
-  await page.waitForTimeout(2500);
-}
 
 async function serviceWorkerHasTheGame(page) {
   return page.evaluate(async () => {
