@@ -10,6 +10,9 @@
 namespace engine { namespace coro = std; }
 #else
 #include <experimental/coroutine>
+// Its compiler warns at every coroutine that the types will leave std::experimental; here they are
+// still there.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace engine { namespace coro = std::experimental; }
 #endif
 
