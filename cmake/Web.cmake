@@ -5,7 +5,10 @@ set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB_FONTS_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
 
 # The run-time-opened libraries of the desktop are linked directly in the page.
-target_link_libraries(torsigrid_platform ${torsigrid_platform_SCOPE} SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)
+# freetype reads gzipped fonts through zlib.
+find_package(ZLIB REQUIRED)
+target_link_libraries(torsigrid_platform ${torsigrid_platform_SCOPE} SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image
+                      ZLIB::ZLIB)
 
 # The desktop program has no use in the page; the sound generator runs under node at build time
 # and writes real files.
@@ -28,12 +31,14 @@ target_link_options(torsigrid_web PRIVATE
   -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','IDBFS','ENV','addRunDependency','removeRunDependency']"
-  --preload-file ${STAGED_ASSETS}@/assets
-  --preload-file ${WEB_FONTS_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf
-  --preload-file ${WEB_FONTS_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf
-  --exclude-file "*.stamp" --exclude-file "*Palette.md" --exclude-file "*README.md")
+  # SDL's audio needs these; a list in a file, since a $ does not survive the link command's quoting.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/link/library-funcs.json
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','IDBFS','ENV','addRunDependency','removeRunDependency','FS_createPath','FS_createDataFile','FS_createPreloadedFile']"
+  # Each as one option: CMake drops repeated words from a target's link options.
+  "SHELL:--preload-file ${STAGED_ASSETS}@/assets"
+  "SHELL:--preload-file ${WEB_FONTS_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${WEB_FONTS_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
+  "SHELL:--exclude-file *.stamp" "SHELL:--exclude-file *Palette.md" "SHELL:--exclude-file *README.md")
 
 # The page's own files, copied beside the game; tools/web/site.py adds the service worker's
 # file list, the icons and the compressed copies once everything is built.

@@ -2,8 +2,7 @@
 # Included from CMakeLists.txt before the libraries are defined when building with emscripten.
 
 # Coroutines at -O2 need tail calls; the game throws and catches at its edges.
-# clang 14 warns at every coroutine that the experimental traits it uses are going away.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fexceptions -mtail-call)
 add_link_options(-fexceptions)
 
 # fontconfig and ICU have no browser build: fonts come with the page and letter case from the

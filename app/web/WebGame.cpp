@@ -82,7 +82,7 @@ bool WebGame::Back() {
     return true;
 }
 
-void WebGame::FontsArrived() { MultiLanguage::MultiLanguageManager::OnLanguageChange.Raise(); }
+void WebGame::FontsArrived() { _backend->FontFilesAdded(); }
 
 void WebGame::PageHidden() {
     engine::KeyValueStore::Current().Flush();

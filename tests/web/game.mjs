@@ -44,18 +44,39 @@ export async function waitForState(page, name, seconds = 20) {
   return waitFor(page, async () => (await state(page)).GameState === name, `the ${name} screen`, seconds);
 }
 
-// From the home screen: a new game, every round answered right, until the clock ends it.
-// Returns the number of rounds answered.
-export async function playToTheEnd(page, { onPhase } = {}) {
+// From the home screen: a new game, its first rounds answered right, then wrong taps until the
+// mistakes end it. Returns the number of rounds answered right.
+export async function playToTheEnd(page, { rightRounds = 3, onPhase } = {}) {
   await tap(page, 'Canvas/HomePanel/StartButtons/NewGame');
   await waitForState(page, 'GamePlay');
   const tapToStart = 'Canvas/GamePanel/TapToStart';
-  await waitFor(page, async () => (await cssRect(page, tapToStart)).active, 'the tap to start');
+  await waitFor(page, async () => (await cssRect(page, tapToStart).catch(() => ({}))).active, 'the tap to start');
   await tap(page, tapToStart);
   let rounds = 0;
   for (;;) {
     const s = await state(page);
     if (s.GameState === 'EndGame') return rounds;
+    if (s.GameState === 'Wheel') {
+      // The daily wheel offers itself once on a new day; the browser's back closes it once it
+      // has opened.
+      await page.waitForTimeout(1000);
+      await page.evaluate(() => history.back());
+      await waitFor(page, async () => (await state(page)).GameState !== 'Wheel', 'the wheel to close', 10);
+      continue;
+    }
+    if (s.GameState === 'Home') {
+      // The wheel went back home; the game waits there to be continued.
+      await page.waitForTimeout(2500);
+      await tap(page, 'Canvas/HomePanel/StartButtons/Continue');
+      await waitForState(page, 'GamePlay', 10);
+      continue;
+    }
+    if (s.GameState === 'Pause') {
+      await page.waitForTimeout(700);
+      await tap(page, 'Canvas/PausePanel/Card/Continue');
+      await waitForState(page, 'GamePlay', 10);
+      continue;
+    }
     const puzzle = await drive(page, { cmd: 'puzzle' });
     if (puzzle._isCheckR && !puzzle._isStartRotation && !puzzle._isCheckCorrect) {
       if (onPhase) await onPhase('memorise', puzzle);
@@ -64,12 +85,16 @@ export async function playToTheEnd(page, { onPhase } = {}) {
         await waitFor(page, async () => (await drive(page, { cmd: 'puzzle' }))._isStartRotation, 'the tumble', 5)
           .then(() => onPhase('tumble'), () => {});
       }
-    } else if (puzzle._isCheckCorrect && puzzle._numberResult === 0) {
+    } else if (puzzle._isCheckCorrect && puzzle._endRotation && puzzle._pResults.length > 0) {
       if (onPhase) await onPhase('recall', puzzle);
-      for (const index of puzzle._pResults) await tap(page, `${puzzle.gridPath}/Cell${index}`);
-      ++rounds;
-      await waitFor(page, async () => (await state(page)).GameState === 'EndGame' ||
-        !(await drive(page, { cmd: 'puzzle' }))._isCheckCorrect, 'the end of the round', 10);
+      // One cell at a time, as a finger would: each tap answers one of the cells still to find,
+      // or, once enough rounds are won, misses them.
+      const wrong = puzzle.cells.find((c) => c.look === 'grey' && !puzzle._pResults.includes(c.index));
+      const cell = rounds < rightRounds || !wrong ? puzzle._pResults[0] : wrong.index;
+      await tap(page, `${puzzle.gridPath}/Cell${cell}`);
+      await page.waitForTimeout(120);
+      const after = await drive(page, { cmd: 'puzzle' });
+      if (!after.ok || !after._isCheckCorrect) ++rounds;
     }
     await page.waitForTimeout(30);
   }
@@ -78,15 +103,13 @@ export async function playToTheEnd(page, { onPhase } = {}) {
 // The first visit's how-to-play popup closed, and the home screen's opening played out.
 export async function dismissHowToPlay(page) {
   const close = 'Canvas/HowToPlayPopup/Close';
-  const shown = await waitFor(page, async () => {
-    const s = await state(page);
-    if (s.GameState !== 'Home') return false;
-    return (await cssRect(page, close).catch(() => ({ active: false }))).active ? 'popup' : 'home';
-  }, 'the home screen', 30);
-  if (shown === 'popup') {
+  await waitForState(page, 'Home', 60);
+  // The popup opens a moment after the home screen, on a player's first visit only.
+  const shown = await waitFor(page, async () => (await cssRect(page, close).catch(() => ({}))).active, 'the popup', 4)
+    .catch(() => false);
+  if (shown) {
     await page.waitForTimeout(500);
     await tap(page, close);
   }
-  // The home screen's opening animation, after which its buttons take taps.
   await page.waitForTimeout(2500);
 }

@@ -17,7 +17,7 @@ export async function serveSite(siteDir, port = Number(process.env.WEB_TEST_PORT
   return {
     url,
     async stop() {
-      if (server.exitCode !== null) return;
+      if (server.exitCode !== null || server.signalCode !== null) return;
       server.kill('SIGTERM');
       await once(server, 'exit');
     },
