@@ -22,7 +22,7 @@ try {
   for (const size of sizes) {
     const context = await phoneContext(browser, size);
     const page = await context.newPage();
-    const shot = (what) => page.screenshot({ path: path.join(outDir, `${size.name}-${what}.png`) });
+    const shot = (what) => page.screenshot({ path: path.join(outDir, `${size.name}-${what}.png`), scale: 'css' });
     await openGame(page, server.url + query);
     await dismissHowToPlay(page);
     await shot('home');
@@ -47,7 +47,7 @@ try {
   const page = await context.newPage();
   await openGame(page, server.url + query + '&lang=ja');
   await dismissHowToPlay(page);
-  await page.screenshot({ path: path.join(outDir, '412x915-home-ja.png') });
+  await page.screenshot({ path: path.join(outDir, '412x915-home-ja.png'), scale: 'css' });
   await context.close();
 } finally {
   await browser.close();
