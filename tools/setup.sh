@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libpcre2-dev libsqlite3-dev libfontconfig-dev libicu-dev
-          fonts-dejavu-core fonts-noto-cjk libgtest-dev libgmock-dev googletest libbenchmark-dev
+          fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk libgtest-dev libgmock-dev googletest libbenchmark-dev
           xvfb xauth xdotool desktop-file-utils)
 # --fuzz: also clang and its libFuzzer runtime, for tools/fuzz.sh.
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
