@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/math/FloatText.h"
+
 namespace {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -93,7 +95,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         } else if (arg == "--games-latency") {
             double seconds = 0;
             if (!value(v)) return fail("--games-latency needs seconds");
-            auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+            auto [end, err] = engine::ReadFloat(v.data(), v.data() + v.size(), seconds);
             if (err != std::errc{} || end != v.data() + v.size() || !(seconds >= 0 && seconds <= 3600))
                 return fail("--games-latency needs seconds from 0 to 3600, not " + v);
             o.GamesLatency = seconds;

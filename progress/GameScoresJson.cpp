@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -56,7 +57,10 @@ template <class T>
 std::optional<T> NumberAs(const std::string& text) {
     T number{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>) read = engine::ReadFloat(text.data(), end, number);
+    else read = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = read;
     if (error != std::errc{} || stop != end) return std::nullopt;
     return number;
 }
@@ -110,12 +114,13 @@ const Member<QuandleGamePlaySave> PlayMembers[] = {
 
 bool SameName(std::string_view a, std::string_view b) {
     const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 template <class Target>
 const Member<Target>* Find(std::span<const Member<Target>> members, std::string_view name) {
-    const auto found = std::ranges::find_if(members, [&](const Member<Target>& m) { return SameName(m.Name, name); });
+    const auto found =
+        std::find_if(members.begin(), members.end(), [&](const Member<Target>& m) { return SameName(m.Name, name); });
     return found == members.end() ? nullptr : &*found;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds a Release tree with the benchmarks and prints the game's start-up, frame and memory
-# figures beside a bare SDL2 program's: tools/bench.sh [--runs N] [--write bench/RESULTS.md]
+# figures beside a bare SDL2 program's: tools/bench.sh [--runs N] [--games N] [--write bench/RESULTS.md]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh"

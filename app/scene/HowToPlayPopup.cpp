@@ -6,6 +6,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "localisation/FontStylePreset.h"
 #include "localisation/MultiLanguageTextPic.h"
 #include "puzzle/GameMessages.h"
@@ -63,6 +64,7 @@ engine::SceneObject* BuildHowToPlayPopup(engine::SceneObject* canvas) {
     auto* close = UiKit::AddButton(root, "Close", {1.0f, 1.0f}, {120, 120}, {-90, -90},
                                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_close"});
     close->OnClick.Subscribe(popup, &Popup::Close);
+    close->GetSceneObject().AddComponent<engine::FirstFocus>();
 
     auto* messages = UiKit::Fill(root, "Messages", 70, 230, 70, 200);
     auto* text = AddMessageText(messages);
