@@ -153,7 +153,9 @@ engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, 
         AddImage(icon, look.Icon, Palette::Text)->SetRaycastTarget(false);
     }
     if (!look.TextId.empty()) {
-        auto* label = Fill(object, "Label", both ? size.Y : 24, 8, 24, 8);
+        // Beside an icon the label keeps a margin as wide as the icon's from the far edge, so a long
+        // translation does not run up against it.
+        auto* label = Fill(object, "Label", both ? size.Y : 24, 8, both ? 44 : 24, 8);
         // One line: a long translation shrinks rather than wraps.
         AddLabel(label, look.TextId, look.TextSize, Palette::Text, true)
             ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
