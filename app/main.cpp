@@ -7,6 +7,7 @@
 #include "app/WindowedGame.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/IcuLineBreaker.h"
 
 namespace {
 
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
     }
     // While the window opens and the scene is built.
     engine::platform::FontLocator::StartLoading();
+    engine::platform::IcuLineBreaker::StartLoading();
     return options.Driver ? RunDriver(options) : RunWindowed(options);
 }

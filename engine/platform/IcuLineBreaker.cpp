@@ -26,6 +26,13 @@ bool Resolve(RuntimeLibrary& library) {
            library.Find(TORSIGRID_ICU_BREAK_NAME(ubrk_close), functions.Close);
 }
 
+constexpr const char* IcuFile = "libicuuc.so." U_ICU_VERSION_SHORT;
+
+RuntimeLibrary& Library() {
+    static RuntimeLibrary library(IcuFile, Resolve);
+    return library;
+}
+
 // Japanese lines break between phrases (ICU's "lw=phrase"), not between any two kana.
 std::string LocaleOf(const std::string& language) {
     if (language.rfind("ja", 0) == 0) return "ja@lw=phrase";
@@ -50,11 +57,12 @@ void ToUtf16(std::u32string_view ink, std::u16string& units, std::vector<int32_t
 }
 } // namespace
 
+void IcuLineBreaker::StartLoading() { Library().StartLoading(IcuFile); }
+
 bool IcuLineBreaker::Available() {
-    static RuntimeLibrary library("libicuuc.so." U_ICU_VERSION_SHORT, Resolve);
     static const bool available = [] {
-        if (library.Available()) return true;
-        Log::Write("Lines break by the built-in table: " + library.Error());
+        if (Library().Available()) return true;
+        Log::Write("Lines break by the built-in table: " + Library().Error());
         return false;
     }();
     return available;

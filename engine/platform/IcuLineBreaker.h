@@ -13,6 +13,8 @@ namespace engine::platform {
 class IcuLineBreaker {
 public:
     static bool Find(std::u32string_view ink, const std::string& language, std::vector<uint8_t>& mayStart);
+    // Begins opening ICU on a thread, so that the first text need not wait for it.
+    static void StartLoading();
     // Whether ICU could be opened; opens it on the first call.
     static bool Available();
 };
