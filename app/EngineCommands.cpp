@@ -217,7 +217,7 @@ void RegisterEngineCommands(Driver& driver) {
         }
         if (request.contains("language")) {
             const std::string language = RequireString(request, "language");
-            if (language.empty()) throw DriverError("\"language\" must not be empty");
+            if (!engine::Device::IsSystemLanguageName(language)) throw DriverError("no language named " + language);
             engine::Device::SetSystemLanguage(language);
             changed = true;
         }

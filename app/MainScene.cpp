@@ -55,6 +55,9 @@ void BuildAudio(engine::Scene& scene) {
     auto* clips = scene.CreateObject("GameSounds")->AddComponent<SoundManager>();
     clips->IncorrectClick = AudioClip::Load("wrong");
     clips->GameOverSound = AudioClip::Load("game_over");
+    clips->CountdownTickSound = AudioClip::Load("countdown_tick");
+    clips->TimesUpSound = AudioClip::Load("times_up");
+    clips->NewBestSound = AudioClip::Load("new_best");
     clips->ListRightSounds = {AudioClip::Load("right_1"), AudioClip::Load("right_2"), AudioClip::Load("right_3"),
                               AudioClip::Load("right_4")};
 }

@@ -43,6 +43,7 @@ void LevelSession::End(GameScores& record) {
     KeptEndlessGame::PutBack(record);
     _active = false;
     _cleared = false;
+    _interrupted = false;
     _target = 0;
 }
 
@@ -79,6 +80,7 @@ int LevelSession::CompletedLevelBeforeClear(const LevelGroup& pack) {
 void LevelSession::ResetForTests() {
     _active = false;
     _cleared = false;
+    _interrupted = false;
     _target = 0;
     _completedBeforeClear = 0;
     _secondsPlayed = 0.0f;

@@ -15,6 +15,11 @@ public:
     // The score that clears the level in play (0 when none is).
     static int Target() { return _target; }
     static float SecondsPlayed() { return _secondsPlayed; }
+    // The daily wheel took the screen from the level and closed to the home screen: the level
+    // waits there for Continue, with its play record in the player record.
+    static bool Interrupted() { return _interrupted; }
+    static void Interrupt() { _interrupted = _active && !_cleared; }
+    static void Resume() { _interrupted = false; }
 
     // Starts level `number` of the current pack as a fresh game, when the screen may change now.
     static void Play(int number);
@@ -41,6 +46,7 @@ public:
 private:
     static inline bool _active = false;
     static inline bool _cleared = false;
+    static inline bool _interrupted = false;
     static inline int _target = 0;
     static inline int _completedBeforeClear = 0;
     static inline float _secondsPlayed = 0.0f;

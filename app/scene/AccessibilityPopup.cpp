@@ -36,7 +36,7 @@ engine::SceneObject* BuildAccessibilityPopup(engine::SceneObject* canvas) {
     };
     float y = -260;
     for (const auto& row : rows) {
-        const SwitchRow built = SwitchRow::Build(root, row.Name, row.CaptionId, "icon_check", "icon_close", y);
+        const SwitchRow built = SwitchRow::BuildOnOff(root, row.Name, row.CaptionId, y);
         manager->*row.State = built.State;
         built.Control->OnClick.Subscribe(manager, row.Flip);
         y -= 180;

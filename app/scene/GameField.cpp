@@ -16,16 +16,17 @@
 #include "puzzle/GridSizeAnnouncer.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/TorsigridGameControls.h"
+#include "puzzle/TurnWithGrid.h"
 #include "screens/ContrastTexts.h"
 
 namespace {
 
-// The canvas is 1080 wide on every screen. Turned by 45 degrees the grid's diagonal, its spin
+// The canvas is 1080 wide on every screen. Turned by 45 degrees the board's diagonal, its spin
 // radius, must fit across it with a margin, clear of the countdown above and the controls below.
 constexpr float kSpinMargin = 60.0f;
-constexpr float kGridSide = (1080.0f - 2.0f * kSpinMargin) / std::numbers::sqrt2_v<float>;
-constexpr float kSpinRadius = kGridSide * std::numbers::sqrt2_v<float> / 2.0f;
-constexpr float kBoardSide = kGridSide + 60.0f;
+constexpr float kBoardSide = (1080.0f - 2.0f * kSpinMargin) / std::numbers::sqrt2_v<float>;
+constexpr float kSpinRadius = kBoardSide * std::numbers::sqrt2_v<float> / 2.0f;
+constexpr float kGridSide = kBoardSide - 48.0f;
 // Room for the perspective, which brings a tumbling corner nearer the eye.
 constexpr float kSpinClearance = 30.0f;
 
@@ -68,8 +69,10 @@ engine::Template GameFieldTemplate() {
         auto* controls = field->AddComponent<TorsigridGameControls>();
 
         auto* board = UiKit::Place(field, "Board", {0.5f, 0.5f}, {kBoardSide, kBoardSide});
-        UiKit::AddImage(board, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
+        auto* backing = UiKit::Fill(board, "Backing");
+        UiKit::AddImage(backing, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
         auto* grid = UiKit::Place(board, "Grid", {0.5f, 0.5f}, {kGridSide, kGridSide});
+        backing->AddComponent<TurnWithGrid>()->_grid = grid;
         auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
         layout->SetSpacing({6, 6});
         layout->SetChildAlignment(engine::Alignment::MiddleCenter);

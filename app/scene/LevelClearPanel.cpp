@@ -16,9 +16,10 @@ void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
     UiKit::AddHeader(panel, "Level clear", false);
     auto* card = UiKit::AddCard(panel, {900, 1300}, {0, -20});
     ProgressWidgets::AddCoinCounter(card, "Coins", {1.0f, 1.0f}, {-155, -75});
-    // The glow's points end short of the card's top and of the bar below, so it is seen whole.
+    // The glow's points end short of the card's top and of the bar below, so it is seen whole. In
+    // the palette's green: a faint gold over the card's blue reads as a muddy grey.
     auto* glow = UiKit::Place(card, "Glow", {0.5f, 1.0f}, {500, 500}, {0, -280});
-    UiKit::AddImage(glow, "sparkle", engine::Color{1.0f, 0.85f, 0.4f, 0.3f})->SetRaycastTarget(false);
+    UiKit::AddImage(glow, "sparkle", Palette::Victory.WithAlpha(0.5f))->SetRaycastTarget(false);
     ProgressWidgets::AddRankStar(card, "RankStar", {0.5f, 1.0f}, 360, {0, -280});
     ProgressWidgets::AddRankBar(card, "StarBar", {0.5f, 0.5f}, {720, 110}, {0, 60});
 

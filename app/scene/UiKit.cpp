@@ -117,7 +117,7 @@ MultiLanguage::MultiLanguageText* MakeLabel(engine::SceneObject* object, int siz
     text->SetBestFit(true);
     // Smaller than three quarters a text no longer reads as its style: a longer one gets a bigger
     // box or a shorter translation instead.
-    text->SetMinSize(std::max(12, size * 3 / 4));
+    text->SetMinSize(std::max(12, (size * 3 + 3) / 4));
     text->SetMaxSize(size);
     return text;
 }

@@ -18,6 +18,7 @@ struct LogState {
     std::mutex Mutex;
     std::deque<std::string> Pending;
     bool Echo = true;
+    std::FILE* File = nullptr;
 };
 
 // Never destroyed, so that destructors of other statics may still log at exit.
@@ -42,15 +43,26 @@ std::string OneLine(std::string_view line) {
     return text;
 }
 
+void Put(std::FILE* to, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), to);
+    std::fputc('\n', to);
+}
+
+void CloseFileLocked(LogState& state) {
+    if (state.File) std::fclose(state.File);
+    state.File = nullptr;
+}
+
 } // namespace
 
 void Log::Write(std::string_view line) {
     std::string text = OneLine(line);
     LogState& state = State();
     std::lock_guard lock(state.Mutex);
-    if (state.Echo) {
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        std::fputc('\n', stderr);
+    if (state.Echo) Put(stderr, text);
+    if (state.File) {
+        Put(state.File, text);
+        std::fflush(state.File);
     }
     state.Pending.push_back(std::move(text));
     if (state.Pending.size() > MaxKeptLines) state.Pending.pop_front();
@@ -81,6 +93,23 @@ void Log::SetEchoToStderr(bool echo) {
     LogState& state = State();
     std::lock_guard lock(state.Mutex);
     state.Echo = echo;
+}
+
+bool Log::WriteToFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::rename(file, file.string() + ".old", ignored);
+    std::FILE* opened = std::fopen(file.c_str(), "w");
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    CloseFileLocked(state);
+    state.File = opened;
+    return opened != nullptr;
+}
+
+void Log::CloseFile() {
+    LogState& state = State();
+    std::lock_guard lock(state.Mutex);
+    CloseFileLocked(state);
 }
 
 } // namespace engine

@@ -69,6 +69,13 @@ void Backend::InstallInto(Scene& scene) {
 
 int Backend::OpenFontFaces() const { return _fonts ? _fonts->OpenFaceCount() : 0; }
 
+void Backend::FontFilesAdded() {
+    if (!_fonts) return;
+    _fonts->ForgetMissingFaces();
+    // Setting it again moves the fonts' generation on, so laid-out text is laid out again.
+    if (&FontProvider::Current() == _fonts.get()) FontProvider::SetCurrent(_fonts.get());
+}
+
 bool Backend::PumpEvents() {
     if (!_events) return true;
     const SdlEventPump::Result result = _events->Pump();

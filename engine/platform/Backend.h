@@ -51,6 +51,9 @@ public:
     int Height() const;
     // Font faces opened so far; each stays open for the backend's life.
     int OpenFontFaces() const;
+    // Font files have arrived since start-up: faces missing until now are looked for again and
+    // every text is laid out anew on the next frame.
+    void FontFilesAdded();
 
 private:
     Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen, bool skipUnchangedFrames);

@@ -10,6 +10,7 @@ const char* RequestStatusName(GamesClient::RequestStatus status) {
     case GamesClient::RequestStatus::AuthenticationError: return "AuthenticationError";
     case GamesClient::RequestStatus::InternalError: return "InternalError";
     case GamesClient::RequestStatus::BadInputError: return "BadInputError";
+    case GamesClient::RequestStatus::ConflictError: return "ConflictError";
     }
     return "InternalError";
 }

@@ -13,7 +13,9 @@ namespace engine::platform {
 // never inside the call that asked for it.
 class GamesClient {
 public:
-    enum class RequestStatus { Success, TimeoutError, NetworkError, AuthenticationError, InternalError, BadInputError };
+    // ConflictError: a commit that wrote nothing because the stored copy is newer.
+    enum class RequestStatus { Success, TimeoutError, NetworkError, AuthenticationError, InternalError, BadInputError,
+                               ConflictError };
     enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
     enum class ConflictResolution { UseLongestPlaytime, UseMostRecentlySaved };
     enum class LeaderboardStart { TopScores, PlayerCentered };
