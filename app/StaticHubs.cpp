@@ -13,12 +13,12 @@
 #include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "progress/WheelController.h"
-#include "progress/WheelController.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "puzzle/TorsigridGameControls.h"
 #include "screens/ColorsPreset.h"
 #include "screens/UiManager.h"
+#include "services/LeaderBoardManager.h"
 #include "services/SocialFunctions.h"
 #include "services/Utilities.h"
 
@@ -34,6 +34,7 @@ void StaticHubs::Reset() {
     UITemplate::DateTime::SetNowSource({});
     UITemplate::Utilities::ResetForTests();
     UITemplate::SocialFunctions::ResetForTests();
+    UITemplate::LeaderBoardManager::GameModeString.clear();
     UITemplate::ColorsPreset::ResetCache();
     UITemplate::UiManager::_firstLoad = true;
     UITemplate::WheelController::ResetForTests();
@@ -42,6 +43,5 @@ void StaticHubs::Reset() {
     QuandleGamePlaySave::ResetForTests();
     TorsigridGameControls::ResetForTests();
     ItemClick::ResetForTests();
-    UITemplate::WheelController::ResetForTests();
     UITemplate::GhostAnimatorController::ResetForTests();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Sprites.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void EngineContext::Reset() {
     Templates::Clear();
     AudioClip::ClearCache();
     AudioLog::Clear();
+    Sprites::Clear();
 }
 
 } // namespace engine
