@@ -35,7 +35,7 @@ public:
     static constexpr size_t MaxRecordText = 64 * 1024;
 
     // Drops the current record, so a test starts over with whatever store is current.
-    static void ResetForTests() { _instance.reset(); }
+    static void ResetProcessState() { _instance.reset(); }
 
 private:
     static void Load();

@@ -428,6 +428,6 @@ void TorsigridGameControls::RefreshHintAvailable() {
     OnHintAvailableChanged.Raise(available);
 }
 
-void TorsigridGameControls::ResetForTests() {
+void TorsigridGameControls::ResetProcessState() {
     OnHintAvailableChanged = engine::Event<bool>{engine::Event<bool>::WithNoOpListener{}};
 }

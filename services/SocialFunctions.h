@@ -64,7 +64,7 @@ public:
     static void ShowLeaderBoard(const std::string& leaderBoardType);
 
     // Back to the start of the process: no client, nothing loaded.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 protected:
     void OnCreate() override;

@@ -108,7 +108,7 @@ TEST_F(GameScoresJsonTest, ReadsBackEveryStoredMember) {
     written.SetGamePlaySave(play);
     written.SetLanguage("fr");
     const std::string text = GameScoresJson::Write(written);
-    MultiLanguage::MultiLanguageManager::ResetForTests();
+    MultiLanguage::MultiLanguageManager::ResetProcessState();
 
     GameScores read;
     ASSERT_EQ(Read(text, read), Result::Record);
