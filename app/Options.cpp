@@ -1,7 +1,11 @@
 #include "app/Options.h"
 
+#include "engine/core/Device.h"
+
 #include <charconv>
 #include <cstring>
+
+#include "engine/math/FloatText.h"
 
 namespace {
 
@@ -112,12 +116,13 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         } else if (arg == "--games-latency") {
             double seconds = 0;
             if (!value(v)) return fail("--games-latency needs seconds");
-            auto [end, err] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+            auto [end, err] = engine::ReadFloat(v.data(), v.data() + v.size(), seconds);
             if (err != std::errc{} || end != v.data() + v.size() || !(seconds >= 0 && seconds <= 3600))
                 return fail("--games-latency needs seconds from 0 to 3600, not " + v);
             o.GamesLatency = seconds;
         } else if (arg == "--device-language") {
             if (!value(o.DeviceLanguage) || o.DeviceLanguage.empty()) return fail("--device-language needs a name");
+            if (!engine::Device::IsSystemLanguageName(o.DeviceLanguage)) return fail("no language named " + o.DeviceLanguage);
         } else if (arg == "--screen") {
             if (!value(v) || !ParseSize(v, o.ScreenWidth, o.ScreenHeight)) return fail("--screen needs WxH");
         } else if (arg == "--window") {

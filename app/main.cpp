@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/Driver.h"
@@ -24,6 +25,9 @@ int RunDriver(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails with EFBIG, which the store handles like a full
+    // disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const ParsedOptions parsed = ParseOptions(argc, argv);
     if (!parsed.Error.empty()) {
         std::cerr << "torsigrid: " << parsed.Error << "\n\n" << OptionsHelp();

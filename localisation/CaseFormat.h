@@ -15,7 +15,7 @@ enum class CaseFormat {
 
 std::optional<CaseFormat> CaseFormatFromName(std::string_view name);
 
-// The text in the format's case by the rules of the language ("de", "zh-tw"), through ICU.
+// The text in the format's case by the rules of the language ("de", "zh-tw").
 // Markup between '<' and '>' keeps its letters, so tags and sprite names survive.
 std::string ApplyCaseFormat(CaseFormat format, std::string_view text, std::string_view language);
 

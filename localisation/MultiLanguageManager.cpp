@@ -8,6 +8,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/core/Resources.h"
 
 namespace MultiLanguage {
@@ -104,6 +105,7 @@ void MultiLanguageManager::LoadNewLanguage() {
     }
     _dictionary = std::move(*dictionary);
     _dictionaryLanguage = _currentLanguage;
+    engine::LineBreaks::SetLanguage(_currentLanguage);
     OnLanguageChange.Raise();
 }
 

@@ -1,5 +1,7 @@
 #include "progress/DailyWheel.h"
 
+#include <cmath>
+
 #include "audio/SoundManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
@@ -39,6 +41,10 @@ void DailyWheel::OnSpinBtn() {
     const int sectors = static_cast<int>(rewardAmount.size());
     _chosen = engine::Random::Range(0, sectors);
     SoundManager::Play(SoundType::Wheel, 1.0f, true);
+    _spinning = true;
+    _lastAngle = spinWheel->GetTransform().LocalEulerAngles().Z;
+    _turned = std::fmod(_lastAngle + 360.0f, 360.0f);
+    _edgesPassed = static_cast<int>(_turned * static_cast<float>(sectors) / 360.0f);
     const engine::Ref<DailyWheel> self = this;
     const int sector = _chosen;
     engine::Tweens::RotateZTo(*spinWheel, StopAngle(sector, sectors), _spinTime, {.OnComplete = [self, sector] {
@@ -46,7 +52,20 @@ void DailyWheel::OnSpinBtn() {
                               }});
 }
 
+void DailyWheel::Update() {
+    if (!_spinning || !spinWheel || rewardAmount.empty()) return;
+    // The angle reads back within one turn; the wheel only goes forwards.
+    const float angle = spinWheel->GetTransform().LocalEulerAngles().Z;
+    _turned += std::fmod(angle - _lastAngle + 720.0f, 360.0f);
+    _lastAngle = angle;
+    const int edges = static_cast<int>(_turned * static_cast<float>(rewardAmount.size()) / 360.0f);
+    if (edges == _edgesPassed) return;
+    _edgesPassed = edges;
+    SoundManager::Play(SoundType::Wheel, 1.0f, true);
+}
+
 void DailyWheel::OnSpinEnd(int sector) {
+    _spinning = false;
     SoundManager::StopSoundLooping();
     const int coins = rewardAmount[static_cast<size_t>(sector)];
     GameScores& record = Scores::Instance();

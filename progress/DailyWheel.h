@@ -37,12 +37,19 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     void OnSpinEnd(int sector);
     void ShowComeBackNote();
 
     int _chosen = -1;
+    // The flapper: the looped wheel sound restarts each time a sector's edge passes the pointer,
+    // so its ticks slow down with the wheel.
+    bool _spinning = false;
+    float _lastAngle = 0.0f;
+    float _turned = 0.0f;  // degrees since the spin began, past whole turns
+    int _edgesPassed = 0;
 };
 
 } // namespace UITemplate

@@ -185,7 +185,7 @@ void TorsigridGameControls::BuildGrid(const QuandleGamePlaySave& play) {
         if (auto* collider = cell->GetComponent<engine::BoxCollider2D>()) collider->SetSize(engine::Vector2{side, side});
         auto* item = cell->GetComponent<ItemClick>();
         if (!item) continue;
-        if (std::ranges::find(draw.Lit, i) != draw.Lit.end()) {
+        if (std::find(draw.Lit.begin(), draw.Lit.end(), i) != draw.Lit.end()) {
             item->SetActive();
             _pResults.push_back(i);
         } else {
@@ -312,6 +312,7 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
     }
     // Practice counts every mistake and ends only at its finish control.
     if (play.Incorrect() == MaxIncorrect && !UITemplate::PracticeSession::Active()) {
+        play.HowEnded = QuandleGamePlaySave::Ending::ThreeMistakes;
         EndGame();
         if (clips) UITemplate::SoundManager::Play(clips->GameOverSound, 1.0f, false);
     }
@@ -320,7 +321,10 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
 void TorsigridGameControls::CountdownStep(QuandleGamePlaySave& play) {
     if (StopTimer || UITemplate::PracticeSession::Active()) return;
     if (play.TimeCRunning <= 0.0f) {
+        play.HowEnded = QuandleGamePlaySave::Ending::TimeUp;
         EndGame();
+        if (auto* clips = SoundManager::PublicInstance(GetSceneObject().GetScene()))
+            UITemplate::SoundManager::Play(clips->TimesUpSound, 1.0f, false);
     } else {
         play.TimeCRunning -= engine::Time::DeltaTime();
     }
@@ -393,7 +397,8 @@ void TorsigridGameControls::OnGameStateChanged(GameState oldState, GameState new
 
 void TorsigridGameControls::OnHint() {
     if (!HintAvailable()) return;
-    const auto unhinted = std::ranges::find_if(_pResults, [this](int index) { return index != _hintedCell; });
+    const auto unhinted =
+        std::find_if(_pResults.begin(), _pResults.end(), [this](int index) { return index != _hintedCell; });
     StopHint();
     _hintedCell = *unhinted;
     _hintSequence = StartSequence(HintFlash());
@@ -418,7 +423,7 @@ void TorsigridGameControls::StopHint() {
 
 bool TorsigridGameControls::HintAvailable() const {
     return IsActiveAndEnabled() && _startGame && _isCheckCorrect &&
-           std::ranges::any_of(_pResults, [this](int index) { return index != _hintedCell; });
+           std::any_of(_pResults.begin(), _pResults.end(), [this](int index) { return index != _hintedCell; });
 }
 
 void TorsigridGameControls::RefreshHintAvailable() {

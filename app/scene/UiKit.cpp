@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenCover.h"
 #include "engine/ui/Text.h"
@@ -220,6 +221,7 @@ void AddHeader(engine::SceneObject* panel, const std::string& titleId, bool with
                            {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_back"});
     auto* state = back->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>();
     state->_toLastState = true;
+    back->GetSceneObject().AddComponent<engine::FirstFocus>();
     if (auto* sound = back->GetSceneObject().GetComponent<UITemplate::PlaySoundButton>())
         sound->SetSoundType(UITemplate::SoundType::BackButton);
 }

@@ -11,6 +11,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "progress/DailyWheel.h"
 #include "progress/WheelManager.h"
 #include "screens/ChangeStateButton.h"
@@ -82,6 +83,7 @@ void BuildWheelPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     later->SetActive(false);
     auto* spin = UiKit::AddButton(panel, "Spin", {0.5f, 0.0f}, {640, 170}, {0, 250},
                                   {.Color = Palette::Accent, .Icon = "icon_gift", .TextId = "Spin"});
+    spin->GetSceneObject().AddComponent<engine::FirstFocus>();
 
     auto* wheel = panel->AddComponent<UITemplate::DailyWheel>();
     wheel->spinWheel = face;

@@ -16,13 +16,13 @@ void Suspend(Sequence::Handle self, WaitCondition::Kind kind, double deadline = 
 }
 } // namespace
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+coro::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
     auto& promise = self.promise();
     if (promise.Parent) {
         promise.Root->Leaf = Handle::from_address(promise.Parent.address());
         return promise.Parent;
     }
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -48,7 +48,7 @@ Sequence::~Sequence() {
     if (_handle) _handle.destroy();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
     auto& child = _handle.promise();
     child.Root = parent.promise().Root;
     child.Parent = parent;

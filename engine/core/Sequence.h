@@ -1,9 +1,20 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+// The browser build's C++ library still keeps the coroutine types in std::experimental.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace engine { namespace coro = std; }
+#else
+#include <experimental/coroutine>
+// Its compiler warns at every coroutine that the types will leave std::experimental; here they are
+// still there.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+namespace engine { namespace coro = std::experimental; }
+#endif
 
 namespace engine {
 
@@ -23,19 +34,19 @@ struct WaitCondition {
 class Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct promise_type {
         WaitCondition Wait;
         promise_type* Root = this;
         Handle Leaf;               // on the root: the innermost sequence now running
-        std::coroutine_handle<> Parent;
+        coro::coroutine_handle<> Parent;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle self) noexcept;
+            coro::coroutine_handle<> await_suspend(Handle self) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -56,7 +67,7 @@ public:
 
     // Awaiting a nested sequence runs it in place until it finishes.
     bool await_ready() const noexcept { return !_handle || _handle.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

@@ -21,6 +21,8 @@ class SdlWindow;
 // feeds input, or an offscreen target that draws only when a frame is captured.
 class Backend {
 public:
+    // Whether a window could be shown: a display answers.
+    static bool DisplayFound();
     // Null, with a log line, when no window can be opened.
     static std::unique_ptr<Backend> CreateWindowed(const WindowOptions& options);
     // Needs no display. Null, with a log line, when the target cannot be made.
@@ -49,6 +51,9 @@ public:
     int Height() const;
     // Font faces opened so far; each stays open for the backend's life.
     int OpenFontFaces() const;
+    // Font files have arrived since start-up: faces missing until now are looked for again and
+    // every text is laid out anew on the next frame.
+    void FontFilesAdded();
 
 private:
     Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTarget> offscreen, bool skipUnchangedFrames);

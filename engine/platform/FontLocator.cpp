@@ -1,5 +1,24 @@
 #include "engine/platform/FontLocator.h"
 
+#ifdef __EMSCRIPTEN__
+
+#include "engine/platform/BundledFonts.h"
+
+namespace engine::platform {
+
+// Where the page puts the font files in the program's file system.
+constexpr const char* BundledFontFolder = "/fonts";
+
+void FontLocator::StartLoading() {}
+
+std::optional<FontFile> FontLocator::Find(const std::string& family, bool bold, bool italic, const std::string& language) {
+    return BundledFonts::Find(BundledFontFolder, family, bold, italic, language);
+}
+
+} // namespace engine::platform
+
+#else
+
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -98,3 +117,5 @@ std::optional<FontFile> FontLocator::Find(const std::string& family, bool bold, 
 }
 
 } // namespace engine::platform
+
+#endif

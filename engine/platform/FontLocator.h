@@ -16,7 +16,8 @@ struct FontFile {
 };
 
 // Finds font files by family name through fontconfig, never by path, so the same names work
-// wherever the fonts are installed.
+// wherever the fonts are installed. The browser build has no fontconfig: there the names map to
+// the files the page carries (BundledFonts).
 class FontLocator {
 public:
     // The closest installed face to the family and style. A language ("ja", "ko", "zh-cn")

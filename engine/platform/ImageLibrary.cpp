@@ -16,8 +16,9 @@ struct Table {
 Table functions;
 
 bool Resolve(RuntimeLibrary& library) {
-    return library.Find("IMG_Load", functions.Load) && library.Find("IMG_LoadSizedSVG_RW", functions.LoadSizedSvg) &&
-           library.Find("IMG_SavePNG_RW", functions.SavePng);
+    return TORSIGRID_LIBRARY_FUNCTION(library, IMG_Load, functions.Load) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, IMG_LoadSizedSVG_RW, functions.LoadSizedSvg) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, IMG_SavePNG_RW, functions.SavePng);
 }
 
 RuntimeLibrary& Library() {

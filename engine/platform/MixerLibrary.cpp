@@ -10,16 +10,20 @@ namespace {
 MixerLibrary::Table functions;
 
 bool Resolve(RuntimeLibrary& library) {
-    return library.Find("Mix_OpenAudio", functions.OpenAudio) && library.Find("Mix_CloseAudio", functions.CloseAudio) &&
-           library.Find("Mix_QuerySpec", functions.QuerySpec) &&
-           library.Find("Mix_AllocateChannels", functions.AllocateChannels) &&
-           library.Find("Mix_LoadWAV_RW", functions.LoadWavRw) &&
-           library.Find("Mix_QuickLoad_RAW", functions.QuickLoadRaw) &&
-           library.Find("Mix_FreeChunk", functions.FreeChunk) &&
-           library.Find("Mix_PlayChannelTimed", functions.PlayChannelTimed) &&
-           library.Find("Mix_HaltChannel", functions.HaltChannel) && library.Find("Mix_Pause", functions.Pause) &&
-           library.Find("Mix_Resume", functions.Resume) && library.Find("Mix_Paused", functions.Paused) &&
-           library.Find("Mix_Playing", functions.Playing) && library.Find("Mix_Volume", functions.Volume);
+    return TORSIGRID_LIBRARY_FUNCTION(library, Mix_OpenAudio, functions.OpenAudio) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_CloseAudio, functions.CloseAudio) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_QuerySpec, functions.QuerySpec) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_AllocateChannels, functions.AllocateChannels) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_LoadWAV_RW, functions.LoadWavRw) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_QuickLoad_RAW, functions.QuickLoadRaw) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_FreeChunk, functions.FreeChunk) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_PlayChannelTimed, functions.PlayChannelTimed) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_HaltChannel, functions.HaltChannel) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_Pause, functions.Pause) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_Resume, functions.Resume) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_Paused, functions.Paused) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_Playing, functions.Playing) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_Volume, functions.Volume);
 }
 
 RuntimeLibrary& Library() {

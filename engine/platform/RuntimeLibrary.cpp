@@ -58,6 +58,9 @@ void RuntimeLibrary::Reset() {
 
 void RuntimeLibrary::Load(const std::string& file) {
     _file = file;
+#ifdef __EMSCRIPTEN__
+    _loaded = _resolve(*this);
+#else
     _handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!_handle) {
         const char* reason = dlerror();
@@ -65,6 +68,7 @@ void RuntimeLibrary::Load(const std::string& file) {
     } else {
         _loaded = _resolve(*this);
     }
+#endif
     _finished = true;
 }
 

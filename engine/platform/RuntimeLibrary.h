@@ -7,12 +7,20 @@
 
 namespace engine::platform {
 
+// Fills one entry of an owner's table in its resolver. The browser build links these libraries into
+// the program, so there the entry is the function itself; elsewhere it is found in the opened file.
+#ifdef __EMSCRIPTEN__
+#define TORSIGRID_LIBRARY_FUNCTION(library, function, into) ((void)(library), (into) = &::function, true)
+#else
+#define TORSIGRID_LIBRARY_FUNCTION(library, function, into) (library).Find(#function, into)
+#endif
+
 // A shared library opened with dlopen instead of linked, with its functions looked up into the
 // owner's table of typed pointers. Debian builds SDL's mixer and image libraries against every
 // codec and sound server, and mapping those and running their constructors lies on the way to
 // the first frame; opened here, the cost moves to the first need, or to a thread ahead of it.
 // Never closed: the sound-server libraries some bring in do not unload cleanly. Safe to use from
-// several threads.
+// several threads. In the browser build nothing is opened: loading fills the table at once.
 class RuntimeLibrary {
 public:
     // Fills the owner's table through Find; false when a function is missing.

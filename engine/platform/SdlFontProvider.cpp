@@ -41,6 +41,10 @@ SdlFontFace* SdlFontProvider::Face(const std::string& family, FontStyle style, c
     return _faces.back().Face.get();
 }
 
+void SdlFontProvider::ForgetMissingFaces() {
+    std::erase_if(_faces, [](const OpenFace& open) { return open.Face == nullptr; });
+}
+
 int SdlFontProvider::OpenFaceCount() const {
     return static_cast<int>(std::count_if(_faces.begin(), _faces.end(), [](const OpenFace& open) { return open.Face != nullptr; }));
 }

@@ -33,6 +33,9 @@ public:
     // Faces opened, one per family and style asked for; they stay open, so this only grows
     // until every family and style the game's texts use has been met.
     int OpenFaceCount() const;
+    // Font files have been added (the browser's page fetches its CJK fonts when they are first
+    // needed): the faces that could not be found are looked for again on their next use.
+    void ForgetMissingFaces();
 
 private:
     struct Fallback {

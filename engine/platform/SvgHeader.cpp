@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math/FloatText.h"
+
 namespace engine::platform {
 
 namespace {
@@ -54,7 +56,7 @@ std::string_view Trim(std::string_view text) {
 std::optional<float> Number(std::string_view& text) {
     text = Trim(text);
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = ReadFloat(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
     text.remove_prefix(static_cast<size_t>(end - text.data()));
     return value;
@@ -87,11 +89,7 @@ std::optional<int> Pixels(float value) {
 }
 
 // The shortest text that reads back as the same float, whatever the locale.
-void AppendNumber(std::string& text, float value) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, error == std::errc{} ? end : digits);
-}
+void AppendNumber(std::string& text, float value) { text += ShortestFloatText(value); }
 } // namespace
 
 std::optional<SvgHeader> SvgHeader::Parse(std::string_view text) {

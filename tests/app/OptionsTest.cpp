@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{{"--data-dir", ""}, "--data-dir needs a folder"},
                       Refused{{"--platform", "web"}, "--platform needs android, ios or other, not web"},
                       Refused{{"--device-language", ""}, "--device-language needs a name"},
+                      Refused{{"--device-language", "Klingon"}, "no language named Klingon"},
                       Refused{{"--screen", "1080"}, "--screen needs WxH"},
                       Refused{{"--screen", "0x1920"}, "--screen needs WxH"},
                       Refused{{"--screen", "1080x1920px"}, "--screen needs WxH"},

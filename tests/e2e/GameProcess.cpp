@@ -112,6 +112,14 @@ GameProcess::Json GameProcess::StoredPlay() {
     return Json::parse(prefs["GameSave"]["value"].get<std::string>())["GamePlaySave"];
 }
 
+bool ScreenRectsOverlap(const GameProcess::Json& a, const GameProcess::Json& b) {
+    const auto overlap = [&](const char* at, const char* length) {
+        return a[at].get<double>() < b[at].get<double>() + b[length].get<double>() &&
+               b[at].get<double>() < a[at].get<double>() + a[length].get<double>();
+    };
+    return overlap("x", "width") && overlap("y", "height");
+}
+
 TempDataDir::TempDataDir() {
     static std::atomic<int> counter{0};
     _path = std::filesystem::temp_directory_path() /

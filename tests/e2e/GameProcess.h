@@ -70,6 +70,9 @@ private:
     std::unique_ptr<Driver> _driver;
 };
 
+// Whether two of the driver's screenRect answers share any pixel.
+bool ScreenRectsOverlap(const GameProcess::Json& a, const GameProcess::Json& b);
+
 // A temporary data folder, removed at the end of the test.
 class TempDataDir {
 public:

@@ -213,6 +213,24 @@ TEST_F(LevelGameScenarioTest, ATapWhileTheScreenCannotChangeStartsNothingAndRais
     EXPECT_EQ(state["LevelGame"]["Active"], true);
 }
 
+// The pack's pill names the level in play: an endless game has none, before a level or after one.
+TEST_F(LevelGameScenarioTest, OnlyALevelGameShowsThePacksPill) {
+    const std::string Pill = "Canvas/GamePanel/Pack";
+    game.Click("Canvas/HomePanel/StartButtons/Continue");
+    game.Run(1.0);
+    EXPECT_FALSE(Shown(game, Pill)) << "the endless game";
+    game.PauseAndGoHome();
+    OpenEasyLevels();
+    game.Click(Levels + "Level1");
+    game.Run(1.0);
+    EXPECT_TRUE(Shown(game, Pill));
+    EXPECT_EQ(game.Text(Pill + "/Level"), "1");
+    game.PauseAndGoHome();
+    game.Click("Canvas/HomePanel/StartButtons/NewGame");
+    game.Run(1.0);
+    EXPECT_FALSE(Shown(game, Pill)) << "a new endless game after the level";
+}
+
 // The daily wheel offers itself over a level game and closes to the home screen: Continue picks
 // the level up where it stood, a new game gives it up for a fresh endless one.
 TEST_F(LevelGameScenarioTest, ALevelTheWheelInterruptedWaitsOnTheHomeScreenForContinue) {

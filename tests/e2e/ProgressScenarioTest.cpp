@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/KeyValueStore.h"
@@ -61,7 +62,7 @@ TEST_F(ProgressScenarioTest, AFreshInstallShowsNothingDoneAndOnlyLevelOneOpen) {
     EXPECT_EQ(state["Packs"][2]["AverageCompletedTime"], 0.0);
 }
 
-TEST_F(ProgressScenarioTest, ALockedLevelDoesNothingAndAnOpenOneStartsTheGame) {
+TEST_F(ProgressScenarioTest, ALockedLevelStartsNoGameAndAnOpenOneStartsTheGame) {
     GameProcess game(dir.Path());
     game.Run(GameProcess::IntroductionSeconds);
     OpenPack(game, "Hard");
@@ -249,9 +250,30 @@ TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain
     EXPECT_TRUE(Active(game, "Canvas/WheelPanel/ComeBack"));
 }
 
-bool Overlap(const Json& a, const Json& b) {
-    return a["x"] < b["x"].get<double>() + b["width"].get<double>() && b["x"] < a["x"].get<double>() + a["width"].get<double>() &&
-           a["y"] < b["y"].get<double>() + b["height"].get<double>() && b["y"] < a["y"].get<double>() + a["height"].get<double>();
+// A fresh pack: every level after the first wears a lock, and a tap on one keeps the screen,
+// wiggles the button and says, for a while, that the previous level comes first.
+TEST_F(ProgressScenarioTest, ATapOnALockedLevelShakesItAndSaysThePreviousLevelComesFirst) {
+    GameProcess game(dir.Path());
+    game.Run(GameProcess::IntroductionSeconds);
+    game.SeeTheWheelOffer();
+    OpenPack(game, "Easy");
+    EXPECT_FALSE(Active(game, Levels + "Level1/Lock"));
+    EXPECT_TRUE(Active(game, Levels + "Level2/Lock"));
+    EXPECT_TRUE(Active(game, Levels + "Level30/Lock"));
+
+    game.Click(Levels + "Level2");
+    game.Frames(3);
+    const Json state = game.State();
+    EXPECT_EQ(state["GameState"], "Levels");
+    EXPECT_EQ(state["LevelGame"]["Active"], false);
+    EXPECT_TRUE(Active(game, "Canvas/LevelsPanel/Board/LockedNote"));
+    EXPECT_EQ(game.Text("Canvas/LevelsPanel/Board/LockedNote/Text"), "Finish the previous level first");
+    const double turned = game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["localEulerAngles"][2];
+    EXPECT_GT(std::abs(std::remainder(turned, 360.0)), 1.0) << "the button shakes";
+
+    game.Run(2.5);
+    EXPECT_FALSE(Active(game, "Canvas/LevelsPanel/Board/LockedNote"));
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["localEulerAngles"][2], 0.0);
 }
 
 // Before, during and after a spin, on a phone of each shape and a tablet: "Come back tomorrow"
@@ -272,7 +294,7 @@ TEST(WheelNoteTest, TheNoteAndTheSpinButtonAreNeverBothShownAndTheNoteCoversNoCo
             if (!note) return;
             const Json noteRect = game.Ok({{"cmd", "get"}, {"path", Wheel + "ComeBack"}})["screenRect"];
             for (const char* control : {"Close", "Coins", "Stage"})
-                EXPECT_FALSE(Overlap(noteRect, game.Ok({{"cmd", "get"}, {"path", Wheel + control}})["screenRect"])) << control;
+                EXPECT_FALSE(ScreenRectsOverlap(noteRect, game.Ok({{"cmd", "get"}, {"path", Wheel + control}})["screenRect"])) << control;
         };
         check("before the spin");
         EXPECT_TRUE(Active(game, Wheel + "Spin"));

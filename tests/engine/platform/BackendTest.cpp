@@ -13,6 +13,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlHandles.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontProvider.h"
 #include "engine/ui/Sprites.h"
 
 using namespace engine;
@@ -66,4 +67,18 @@ TEST_F(BackendTest, CaptureWritesThePngOfTheCurrentFrame) {
     EXPECT_FALSE(backend->Capture(_folder / "missing" / "frame.png"));
     backend.reset();
     EXPECT_FALSE(platform::CaptureScreen(_folder / "after.png")) << "nothing is drawn once the backend is gone";
+}
+
+// Fonts fetched after start-up: the text already laid out is laid out again with them.
+TEST_F(BackendTest, FontFilesAddedLaysTextOutAgainWithTheSameFaces) {
+    auto backend = platform::Backend::CreateOffscreen(120, 80);
+    ASSERT_TRUE(backend);
+    backend->InstallInto(_scene);
+    FontProvider::Current().Metrics("DejaVu Sans", FontStyle::Normal, 20);
+    const int faces = backend->OpenFontFaces();
+    const uint64_t generation = FontProvider::Generation();
+    backend->FontFilesAdded();
+    EXPECT_NE(FontProvider::Generation(), generation);
+    FontProvider::Current().Metrics("DejaVu Sans", FontStyle::Normal, 20);
+    EXPECT_EQ(backend->OpenFontFaces(), faces);
 }

@@ -3,9 +3,9 @@
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
 
-namespace MultiLanguage {
+namespace engine::platform {
 
-// ICU's case mapping, opened at run time (see engine::platform::RuntimeLibrary) when a text first
+// ICU's case mapping, opened at run time (see RuntimeLibrary) when a text first
 // needs its letters changed: linked, ICU and its data library were mapped and relocated on every
 // start, though the first screen changes no letters. Only ICU's types come from its headers; its
 // functions are reached through the table. Once opened it stays for the process.
@@ -24,4 +24,4 @@ public:
     static const Table* Functions();
 };
 
-} // namespace MultiLanguage
+} // namespace engine::platform

@@ -1,4 +1,7 @@
-#include "localisation/IcuLibrary.h"
+// The browser build has no ICU: LetterCase maps letters through the browser there.
+#ifndef __EMSCRIPTEN__
+
+#include "engine/platform/IcuLibrary.h"
 
 #include <unicode/uvernum.h>
 
@@ -9,12 +12,12 @@
 #define TORSIGRID_ICU_NAME_TEXT(name) #name
 #define TORSIGRID_ICU_NAME(name) TORSIGRID_ICU_NAME_TEXT(name)
 
-namespace MultiLanguage {
+namespace engine::platform {
 
 namespace {
 IcuLibrary::Table functions;
 
-bool Resolve(engine::platform::RuntimeLibrary& library) {
+bool Resolve(RuntimeLibrary& library) {
     return library.Find(TORSIGRID_ICU_NAME(u_strFromUTF8WithSub), functions.FromUtf8) &&
            library.Find(TORSIGRID_ICU_NAME(u_strToUTF8WithSub), functions.ToUtf8) &&
            library.Find(TORSIGRID_ICU_NAME(u_strToUpper), functions.ToUpper) &&
@@ -24,13 +27,15 @@ bool Resolve(engine::platform::RuntimeLibrary& library) {
 } // namespace
 
 const IcuLibrary::Table* IcuLibrary::Functions() {
-    static engine::platform::RuntimeLibrary library("libicuuc.so." U_ICU_VERSION_SHORT, Resolve);
+    static RuntimeLibrary library("libicuuc.so." U_ICU_VERSION_SHORT, Resolve);
     static const bool available = [] {
         if (library.Available()) return true;
-        engine::Log::Write("Letter case is left as written: " + library.Error());
+        Log::Write("Letter case is left as written: " + library.Error());
         return false;
     }();
     return available ? &functions : nullptr;
 }
 
-} // namespace MultiLanguage
+} // namespace engine::platform
+
+#endif
