@@ -23,6 +23,19 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The token travels with every request: in the clear only to this machine, else over TLS.
+std::string ServerUrlProblem(const std::string& url) {
+    if (StartsWith(url, "https://") && url.size() > 8) return {};
+    if (!StartsWith(url, "http://")) return "--games-server needs an http:// or https:// URL, not " + url;
+    const std::string rest = url.substr(7);
+    const std::string host = rest.substr(0, rest.find_first_of("/:"));
+    const bool loopback = host == "127.0.0.1" || host == "localhost" || StartsWith(rest, "[::1]");
+    if (!loopback) return "--games-server needs https:// for another machine (plain http only to 127.0.0.1)";
+    return {};
+}
+
 } // namespace
 
 const char* OptionsHelp() {
@@ -38,7 +51,9 @@ const char* OptionsHelp() {
            "  --platform P             android, ios or other (default android)\n"
            "  --device-language NAME   system language by English name, e.g. Russian, ChineseSimplified\n"
            "  --offline                the device reports no network\n"
-           "  --games local|off        the game services: the local stand-in (default) or none\n"
+           "  --games local|net|off    the game services: the local stand-in (default), a server, or none\n"
+           "  --games-server URL       the torsigrid-services server for --games net (https://, or\n"
+           "                           http://127.0.0.1:PORT on this machine)\n"
            "  --games-latency SECONDS  how long the stand-in takes to answer (default 0)\n"
            "  --screen WxH             screen size reported to the game (default 1080x1920)\n"
            "  --window WxH             window size (default 540x960)\n"
@@ -109,10 +124,14 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             else if (v == "other") o.Platform = engine::RuntimePlatform::Other;
             else return fail("--platform needs android, ios or other, not " + v);
         } else if (arg == "--games") {
-            if (!value(v)) return fail("--games needs local or off");
+            if (!value(v)) return fail("--games needs local, net or off");
             if (v == "local") o.Games = Options::GamesService::Local;
+            else if (v == "net") o.Games = Options::GamesService::Net;
             else if (v == "off") o.Games = Options::GamesService::Off;
-            else return fail("--games needs local or off, not " + v);
+            else return fail("--games needs local, net or off, not " + v);
+        } else if (arg == "--games-server") {
+            if (!value(o.GamesServer)) return fail("--games-server needs a URL");
+            if (const std::string problem = ServerUrlProblem(o.GamesServer); !problem.empty()) return fail(problem);
         } else if (arg == "--games-latency") {
             double seconds = 0;
             if (!value(v)) return fail("--games-latency needs seconds");
@@ -138,5 +157,6 @@ ParsedOptions ParseOptions(int argc, char** argv) {
             return fail("unknown option " + arg);
         }
     }
+    if (o.Games == Options::GamesService::Net && o.GamesServer.empty()) return fail("--games net needs --games-server URL");
     return parsed;
 }

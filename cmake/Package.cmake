@@ -28,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://torsigrid.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0 (>= 2.6), libsdl2-image-2.0-0 (>= 2.6), libicu${ICU_MAJOR}, fonts-dejavu-core, fonts-noto-cjk")
+# libcurl is opened only for --games net.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcurl4")
 
 # What Debian asks of every package: its copyright and a change log.
 set(PACKAGE_DOCS ${CMAKE_INSTALL_DATAROOTDIR}/doc/torsigrid)

@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build-release}"
 "$root/tools/setup.sh" package
-"$root/tools/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DTORSIGRID_TESTS=OFF \
+"$root/tools/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DTORSIGRID_TESTS=OFF -DTORSIGRID_SERVER=OFF \
   -DCMAKE_INSTALL_BINDIR=games
 (cd "$dir" && cpack -G DEB)
 deb="$(ls -t "$dir"/torsigrid_*.deb | head -n 1)"

@@ -7,11 +7,11 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libpcre2-dev libsqlite3-dev libfontconfig-dev libicu-dev
-          fonts-dejavu-core fonts-noto-cjk)
+          fonts-dejavu-core fonts-noto-cjk libcurl4-openssl-dev)
 case "${1:-play}" in
   play) ;;
   test) packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool
-                   desktop-file-utils appstream) ;;
+                   desktop-file-utils appstream libcpp-httplib-dev libpq-dev libssl-dev) ;;
   package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   *) echo "usage: tools/setup.sh [play|test|package|fuzz]" >&2; exit 2 ;;
