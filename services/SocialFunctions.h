@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 namespace UITemplate {
 

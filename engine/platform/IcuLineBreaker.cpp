@@ -4,7 +4,7 @@
 #include <unicode/uvernum.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/system/RuntimeLibrary.h"
 
 // ICU's exported names carry its version ("ubrk_open_72"); its headers map the plain names.
 #define TORSIGRID_ICU_BREAK_NAME_TEXT(name) #name
