@@ -124,7 +124,7 @@ bool MultiLanguageManager::GetTranslateString(std::string_view stringCode, std::
     return true;
 }
 
-void MultiLanguageManager::ResetForTests() {
+void MultiLanguageManager::ResetProcessState() {
     _currentLanguage = "en";
     _dictionaryLanguage = "en";
     _dictionary.clear();

@@ -1,7 +1,7 @@
 #include "engine/platform/IcuLineBreaker.h"
 
 #ifndef __EMSCRIPTEN__
-#include "engine/platform/IcuLibrary.h"
+#include "engine/system/IcuLibrary.h"
 #endif
 
 namespace engine::platform {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/IcuLibrary.h"
+#include "engine/system/IcuLibrary.h"
 #include "engine/platform/IcuLineBreaker.h"
 #include "engine/ui/FixedMetricFontProvider.h"
 #include "engine/ui/LineBreaks.h"

@@ -1,12 +1,12 @@
 // The browser build has no ICU: LetterCase maps letters through the browser there.
 #ifndef __EMSCRIPTEN__
 
-#include "engine/platform/IcuLibrary.h"
+#include "engine/system/IcuLibrary.h"
 
 #include <unicode/uvernum.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/system/RuntimeLibrary.h"
 
 // ICU's exported names carry its version ("u_strToUpper_72"); its headers map the plain names.
 #define TORSIGRID_ICU_NAME_TEXT(name) #name
