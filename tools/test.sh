@@ -8,7 +8,7 @@ opts=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-sanitize"
   opts=(-DCMAKE_BUILD_TYPE=Debug -DTORSIGRID_SANITIZE=ON)
-  export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" UBSAN_OPTIONS="print_stacktrace=1"
   shift
 fi
 opts+=(-DTORSIGRID_TESTS=ON "$@")
