@@ -46,6 +46,9 @@ TEST_F(DesktopKeysScenarioTest, EveryScreenOpensFocusedOnItsPrimaryControlAndSpa
     game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
     game.Run(1.0);
     EXPECT_EQ(Focused(game), "Canvas/SettingsPanel/Back");
+    game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
+    game.Run(1.0);
+    EXPECT_EQ(Focused(game), "Canvas/WheelPanel/Spin");
 }
 
 TEST_F(DesktopKeysScenarioTest, TheFocusRingTakesTheShapeOfTheControlItIsOn) {
