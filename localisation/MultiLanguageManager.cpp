@@ -128,6 +128,7 @@ void MultiLanguageManager::ResetProcessState() {
     _currentLanguage = "en";
     _dictionaryLanguage = "en";
     _dictionary.clear();
+    engine::LineBreaks::SetLanguage(_currentLanguage);
     OnLanguageChange = engine::Event<>{engine::Event<>::WithNoOpListener{}};
 }
 

@@ -11,7 +11,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/ui/LineBreaks.h"
 #include "engine/ui/Sprites.h"
 
 namespace engine {
@@ -28,7 +27,6 @@ void EngineContext::Reset() {
     AudioClip::ClearCache();
     AudioLog::Clear();
     Sprites::Clear();
-    LineBreaks::SetLanguage({});
     // A run starts in the player's attention, whatever the last one ended in.
     AudioBackend::Current().SetSuspended(false);
 }
