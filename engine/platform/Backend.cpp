@@ -74,6 +74,7 @@ bool Backend::PumpEvents() {
 void Backend::Present() {
     if (_window) _window->Present(_drawnSincePresent);
     _drawnSincePresent = false;
+    if (_events) _events->OpenControllers();
 }
 
 bool Backend::Capture(const std::filesystem::path& file) {
