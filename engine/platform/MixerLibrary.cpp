@@ -19,7 +19,11 @@ bool Resolve(RuntimeLibrary& library) {
            library.Find("Mix_PlayChannelTimed", functions.PlayChannelTimed) &&
            library.Find("Mix_HaltChannel", functions.HaltChannel) && library.Find("Mix_Pause", functions.Pause) &&
            library.Find("Mix_Resume", functions.Resume) && library.Find("Mix_Paused", functions.Paused) &&
-           library.Find("Mix_Playing", functions.Playing) && library.Find("Mix_Volume", functions.Volume);
+           library.Find("Mix_Playing", functions.Playing) && library.Find("Mix_Volume", functions.Volume) &&
+           library.Find("Mix_LoadMUSType_RW", functions.LoadMusicRw) && library.Find("Mix_FreeMusic", functions.FreeMusic) &&
+           library.Find("Mix_PlayMusic", functions.PlayMusic) && library.Find("Mix_HaltMusic", functions.HaltMusic) &&
+           library.Find("Mix_PauseMusic", functions.PauseMusic) && library.Find("Mix_ResumeMusic", functions.ResumeMusic) &&
+           library.Find("Mix_PlayingMusic", functions.PlayingMusic) && library.Find("Mix_VolumeMusic", functions.VolumeMusic);
 }
 
 RuntimeLibrary& Library() {
