@@ -64,6 +64,8 @@ public:
     // before the first frame waits for the second, so that it does not hold up the first present.
     // Now and then the textures of sprites no drawn frame has used for a while go.
     void NextFrame();
+    // The size of the screen being drawn, which bounds the rasters kept on disk.
+    void ServeScreen(int width, int height) { _disk.ServeScreen(width, height); }
 
     // For a target drawn only for pictures of single frames (the driver's screenshots): every
     // size is drawn exactly, none shared as if animating.
