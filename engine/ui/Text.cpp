@@ -169,4 +169,11 @@ void Text::PopulateMesh(Mesh& mesh) const {
     Keep(std::move(layout));
 }
 
+void Text::PrepareGlyphs(std::u32string_view codePoints) const {
+    FontProvider& fonts = FontProvider::Current();
+    const int size = FittedFontSize();
+    for (const char32_t codePoint : codePoints)
+        fonts.Glyph(fonts.FamilyFor(_settings.Font, _settings.Style, codePoint), _settings.Style, size, codePoint);
+}
+
 } // namespace engine

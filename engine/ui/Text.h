@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -64,6 +65,9 @@ public:
     float PreferredHeight() const;
 
     void PopulateMesh(Mesh& mesh) const override;
+    // Has the font make the glyphs of these characters at the size drawn now, so that a text
+    // about to show them (a countdown's digits) draws its first frames from glyphs ready.
+    void PrepareGlyphs(std::u32string_view codePoints) const;
 
 protected:
     // The string that is laid out and drawn: the stored text, unless a subclass rewrites it.

@@ -318,3 +318,27 @@ TEST(TextTest, PreferredSizeIsTheWidestLineAndAllLines) {
     EXPECT_FLOAT_EQ(scene.Label->PreferredWidth(), 80.0f);
     EXPECT_FLOAT_EQ(scene.Label->PreferredHeight(), 80.0f);
 }
+
+// The glyphs asked for ahead are the ones the text would draw them with: its font, style and the
+// size best fit chose.
+TEST(TextTest, PrepareGlyphsAsksForEachCharacterAtTheDrawnSize) {
+    struct RecordingFonts : FixedMetricFontProvider {
+        std::vector<std::pair<int, char32_t>> Asked;
+        GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) override {
+            Asked.emplace_back(size, codePoint);
+            return FixedMetricFontProvider::Glyph(family, style, size, codePoint);
+        }
+    } fonts;
+    FontProvider::SetCurrent(&fonts);
+    TextScene scene({60, 100});
+    scene.Label->SetText("15");
+    scene.Label->SetFontSize(80);
+    scene.Label->SetBestFit(true);
+    scene.Label->SetMinSize(10);
+    scene.Label->SetMaxSize(80);
+    const int drawnSize = scene.Label->FittedFontSize();
+    ASSERT_LT(drawnSize, 80);
+    scene.Label->PrepareGlyphs(U"07");
+    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'0'}, {drawnSize, U'7'}}));
+    FontProvider::SetCurrent(nullptr);
+}
