@@ -133,13 +133,22 @@ void SpriteDiskCache::StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool o
 std::filesystem::path SpriteDiskCache::LayoutFile(uint64_t hash) const {
     std::array<char, 32> name{};
     std::snprintf(name.data(), name.size(), "%016llx.layout", static_cast<unsigned long long>(hash));
-    return _folder / name.data();
+    return InFolder(name.data());
 }
 
 std::filesystem::path SpriteDiskCache::RasterFile(uint64_t hash, int width, int height) const {
     std::array<char, 48> name{};
     std::snprintf(name.data(), name.size(), "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), width, height);
-    return _folder / name.data();
+    return InFolder(name.data());
+}
+
+std::filesystem::path SpriteDiskCache::InFolder(std::string_view name) const {
+    // Joined as text, not with operator/, which copies the folder's path and its parts again: a
+    // sprite scaling in opens several rasters in frames of its animation.
+    std::string file;
+    file.reserve(_folder.native().size() + 1 + name.size());
+    file.append(_folder.native()).append(1, '/').append(name);
+    return std::filesystem::path(std::move(file));
 }
 
 std::optional<std::ifstream> SpriteDiskCache::OpenExactly(const std::filesystem::path& file, uintmax_t length) const {

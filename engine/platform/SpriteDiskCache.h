@@ -65,6 +65,7 @@ public:
 private:
     std::filesystem::path LayoutFile(uint64_t hash) const;
     std::filesystem::path RasterFile(uint64_t hash, int width, int height) const;
+    std::filesystem::path InFolder(std::string_view name) const;
     // The file when it is a regular file of exactly length bytes; a missing one is no fault.
     std::optional<std::ifstream> OpenExactly(const std::filesystem::path& file, uintmax_t length) const;
     void Store(std::filesystem::path file, std::string bytes);
