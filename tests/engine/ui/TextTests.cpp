@@ -319,9 +319,9 @@ TEST(TextTest, PreferredSizeIsTheWidestLineAndAllLines) {
     EXPECT_FLOAT_EQ(scene.Label->PreferredHeight(), 80.0f);
 }
 
-// The glyphs asked for ahead are the ones the text would draw them with: its font, style and the
-// size best fit chose.
-TEST(TextTest, PrepareGlyphsAsksForEachCharacterAtTheDrawnSize) {
+// The glyphs asked for ahead are made as the text is drawn, with its font, style and the size
+// best fit chose, and once for that size.
+TEST(TextTest, PreparedGlyphsAreMadeWhenTheTextIsDrawnAtTheDrawnSize) {
     struct RecordingFonts : FixedMetricFontProvider {
         std::vector<std::pair<int, char32_t>> Asked;
         GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) override {
@@ -331,14 +331,18 @@ TEST(TextTest, PrepareGlyphsAsksForEachCharacterAtTheDrawnSize) {
     } fonts;
     FontProvider::SetCurrent(&fonts);
     TextScene scene({60, 100});
-    scene.Label->SetText("15");
+    scene.Label->SetText("5");
     scene.Label->SetFontSize(80);
     scene.Label->SetBestFit(true);
     scene.Label->SetMinSize(10);
     scene.Label->SetMaxSize(80);
-    const int drawnSize = scene.Label->FittedFontSize();
-    ASSERT_LT(drawnSize, 80);
     scene.Label->PrepareGlyphs(U"07");
-    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'0'}, {drawnSize, U'7'}}));
+    EXPECT_TRUE(fonts.Asked.empty()) << "nothing before the text is drawn";
+    const int drawnSize = scene.Label->FittedFontSize();
+    scene.Populate();
+    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'0'}, {drawnSize, U'7'}, {drawnSize, U'5'}}));
+    fonts.Asked.clear();
+    scene.Populate();
+    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'5'}}));
     FontProvider::SetCurrent(nullptr);
 }
