@@ -74,6 +74,9 @@ bool Backend::PumpEvents() {
 void Backend::Present() {
     if (_window) _window->Present(_drawnSincePresent);
     _drawnSincePresent = false;
+}
+
+void Backend::AfterFrameShown() {
     if (_events) _events->OpenControllers();
 }
 

@@ -40,7 +40,7 @@ public:
     // Handles every pending event.
     Result Pump();
     // Scanning for gamepads loads SDL's table of pad layouts, about 1,400 small blocks and half a
-    // millisecond, so it waits until the first frame is up, and is done then, in one go, rather
+    // millisecond, so it waits until the first frame is shown, and is done then, in one go, rather
     // than in a frame of the opening animation; pads already plugged in arrive as added devices
     // all the same.
     void OpenControllers();
