@@ -37,7 +37,9 @@ int RunWindowed(const Options& options) {
             session.Step(clock.Tick());
             backend->Present();
             if (timings) timings->FramePresented(start);
-            // After the frame is shown: the audio backend's late start must not hold it back.
+            // After the frame is shown: the gamepad scan and the audio backend's late start must
+            // not hold it back.
+            backend->AfterFrameShown();
             engine::AudioBackend::Current().Update();
             if (timings && timings->Count() >= options.ExitAfterFrames) break;
         }

@@ -38,6 +38,7 @@ public:
         _game->Backend().PumpEvents();
         _game->Session().Step(Driver::DefaultFrameTime);
         _game->Backend().Present();
+        _game->Backend().AfterFrameShown();
     }
 
 private:

@@ -125,6 +125,9 @@ void TorsigridGameControls::ResetGame() {
     }
     ShowMemorizePanel(true);
     CountdownStep(*play);
+    // Every digit the countdown will show, made as the clock is drawn rather than in the frames of
+    // the recall, where a new digit would be a glyph to render.
+    if (TimeText) TimeText->PrepareGlyphs(U"0123456789");
     // Practice has no countdown; the label says so instead of standing at a number.
     if (UITemplate::PracticeSession::Active() && TimeText) TimeText->SetText("\u221E");
     numberOfRotation = DifficultySteps.back().Level.NumberOfRotation;

@@ -57,10 +57,10 @@ def json_lines(text):
 class DriverGame:
     """The game in driver mode, one JSON command in and one answer out at a time."""
 
-    def __init__(self, game, data_dir):
+    def __init__(self, game, data_dir, env=None):
         self.process = subprocess.Popen([game, "--driver", "--offline", "--seed", "1", "--data-dir", data_dir],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        env=ENV, text=True, bufsize=1)
+                                        env=env or ENV, text=True, bufsize=1)
 
     def send(self, **command):
         self.process.stdin.write(json.dumps(command) + "\n")
@@ -172,8 +172,14 @@ class Bench:
         print(f"{name:<52} {value:9.2f} {'':9} {unit}", flush=True)
 
     def games_heap(self, checkpoints):
-        """The heap in use after each checkpoint's number of games, in one driver process."""
-        game = DriverGame(self.game, self.data_dir())
+        """The heap in use after each checkpoint's number of games, in one driver process.
+
+        glibc's per-thread cache keeps some freed blocks, which mallinfo2 counts as in use, so the
+        figure would drift by a few tens of KiB with what the last game happened to free; the run
+        turns that cache off so the figure is the live heap alone.
+        """
+        env = dict(ENV, GLIBC_TUNABLES="glibc.malloc.tcache_count=0")
+        game = DriverGame(self.game, self.data_dir(), env)
         heaps, played = {}, 0
         for checkpoint in checkpoints:
             while played < checkpoint:

@@ -55,7 +55,8 @@ AudioClip::AudioClip(std::string name) : _name(std::move(name)) {}
 
 AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> wav) : _name(std::move(name)) { Accept(std::move(wav)); }
 
-AudioClip::AudioClip(std::string name, std::filesystem::path file) : _name(std::move(name)), _pendingFile(std::move(file)) {}
+AudioClip::AudioClip(std::string name, std::filesystem::path file)
+    : _name(std::move(name)), _file(file), _pendingFile(std::move(file)) {}
 
 void AudioClip::Accept(std::vector<std::uint8_t> wav) const {
     const std::optional<float> duration = WavDuration(wav);

@@ -41,6 +41,9 @@ public:
         ReadPendingFile();
         return _wav;
     }
+    // The file the clip was made from, empty for one made from bytes: a backend may stream a long
+    // clip from it instead of holding its bytes.
+    const std::filesystem::path& File() const { return _file; }
 
 private:
     void Accept(std::vector<std::uint8_t> wav) const;
@@ -54,6 +57,7 @@ private:
     void ReadFile() const;
 
     std::string _name;
+    std::filesystem::path _file;
     // Set until the file is read; the read fills the fields below, once.
     mutable std::filesystem::path _pendingFile;
     // The pending file's header gave the length; its bytes are still to be read.

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioLog.h"
 
-#include <deque>
+#include "engine/core/RecentItems.h"
 
 namespace engine {
 
@@ -9,26 +9,21 @@ namespace {
 // A game run without a driver never collects the log, so only the latest events are kept.
 constexpr std::size_t MaxKeptEvents = 1000;
 
-std::deque<AudioEvent>& Pending() {
-    static std::deque<AudioEvent> pending;
+RecentItems<AudioEvent, MaxKeptEvents>& Pending() {
+    static RecentItems<AudioEvent, MaxKeptEvents> pending;
     return pending;
 }
 
 } // namespace
 
 void AudioLog::Record(AudioEvent event) {
-    std::deque<AudioEvent>& pending = Pending();
-    pending.push_back(std::move(event));
-    if (pending.size() > MaxKeptEvents) pending.pop_front();
+    Pending().Add(std::move(event));
 }
 
 std::vector<AudioEvent> AudioLog::TakeNew() {
-    std::deque<AudioEvent>& pending = Pending();
-    std::vector<AudioEvent> taken(std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
-    pending.clear();
-    return taken;
+    return Pending().Take();
 }
 
-void AudioLog::Clear() { Pending().clear(); }
+void AudioLog::Clear() { Pending().Clear(); }
 
 } // namespace engine

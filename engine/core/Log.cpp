@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <mutex>
+
+#include "engine/core/RecentItems.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
 // Audio and platform callbacks may log from their own threads.
 struct LogState {
     std::mutex Mutex;
-    std::deque<std::string> Pending;
+    RecentItems<std::string, MaxKeptLines> Pending;
     bool Echo = true;
     std::FILE* File = nullptr;
     std::size_t FileBytes = 0;
@@ -70,23 +71,19 @@ void Log::Write(std::string_view line) {
         std::fflush(state.File);
         if (state.FileBytes > MaxFileBytes) CloseFileLocked(state);
     }
-    state.Pending.push_back(std::move(text));
-    if (state.Pending.size() > MaxKeptLines) state.Pending.pop_front();
+    state.Pending.Add(std::move(text));
 }
 
 std::vector<std::string> Log::TakeNew() {
     LogState& state = State();
     std::lock_guard lock(state.Mutex);
-    std::vector<std::string> lines(std::make_move_iterator(state.Pending.begin()),
-                                   std::make_move_iterator(state.Pending.end()));
-    state.Pending.clear();
-    return lines;
+    return state.Pending.Take();
 }
 
 void Log::Clear() {
     LogState& state = State();
     std::lock_guard lock(state.Mutex);
-    state.Pending.clear();
+    state.Pending.Clear();
 }
 
 bool Log::EchoToStderr() {

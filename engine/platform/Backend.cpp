@@ -99,6 +99,10 @@ void Backend::Present() {
     _drawnSincePresent = false;
 }
 
+void Backend::AfterFrameShown() {
+    if (_events) _events->OpenControllers();
+}
+
 bool Backend::Capture(const std::filesystem::path& file) {
     if (_scene) _drawnSincePresent = _renderer->Draw(*_scene, SdlRenderer::Redraw::Always);
     return SaveRendererPixels(_renderer->Handle(), file);

@@ -8,8 +8,9 @@ namespace {
 // Composed textures kept at most, and how many frames one stays unused before it goes.
 constexpr size_t MostComposed = 128;
 constexpr uint64_t UnusedFrames = 120;
-// Frames running a colour is drawn in before it is composed into texels of its own: a tint
-// fading over a few frames draws on the sprite's own colours instead.
+// Frames running an arrangement, or a colour, is drawn in before it is composed into a texture
+// (or texels) of its own: a size easing in or a tint fading over a few frames draws on the
+// sprite's own texture instead.
 constexpr uint64_t SteadyFrames = 3;
 
 bool IsWhite(SDL_Color colour) { return colour.r == 255 && colour.g == 255 && colour.b == 255; }
@@ -26,7 +27,13 @@ ComposedSpriteCache::Composition ComposedSpriteCache::Find(const std::string& na
     });
     if (found == _entries.end()) {
         Evict();
-        Entry& entry = _entries.emplace_back(Entry{name, textureSize, {bounds.w, bounds.h}, translucent, pieces, nullptr, _frame, {}});
+        Entry& entry = NewEntry();
+        entry.Name.assign(name);
+        entry.TextureSize = textureSize;
+        entry.Size = {bounds.w, bounds.h};
+        entry.Translucent = translucent;
+        entry.Pieces.assign(pieces.begin(), pieces.end());
+        entry.LastUsed = entry.Since = _frame;
         for (Piece& piece : entry.Pieces) piece.Target.x -= bounds.x, piece.Target.y -= bounds.y;
         if (!IsWhite(tint)) InColour(entry, texture, tint);
         return {};
@@ -37,8 +44,8 @@ ComposedSpriteCache::Composition ComposedSpriteCache::Find(const std::string& na
             return {coloured, true};
         }
     }
-    const bool drawnLastFrame = found->LastUsed + 1 == _frame;
-    if (!found->Composed && drawnLastFrame) found->Composed = Compose(texture, found->Size, found->Pieces, {255, 255, 255, 255});
+    if (found->LastUsed + 1 != _frame) found->Since = _frame;
+    if (!found->Composed && _frame - found->Since + 1 >= SteadyFrames) found->Composed = Compose(texture, found->Size, found->Pieces, {255, 255, 255, 255});
     found->LastUsed = _frame;
     if (found->Composed) found->ComposedUsed = _frame;
     return {found->Composed.get(), false};
@@ -96,7 +103,21 @@ TextureHandle ComposedSpriteCache::Compose(SDL_Texture* texture, SDL_Point size,
 }
 
 void ComposedSpriteCache::Evict() {
-    std::erase_if(_entries, [&](const Entry& entry) { return entry.LastUsed + UnusedFrames < _frame; });
+    // An arrangement without a texture that was not drawn last frame has no run to continue: seen
+    // again, it starts afresh as a new entry would.
+    const auto retired = [&](const Entry& entry) {
+        return entry.LastUsed + UnusedFrames < _frame || (TexturesOf(entry) == 0 && entry.LastUsed + 1 < _frame);
+    };
+    auto kept = _entries.begin();
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        if (retired(*it)) {
+            Retire(*it);
+        } else {
+            if (kept != it) *kept = std::move(*it);
+            ++kept;
+        }
+    }
+    _entries.erase(kept, _entries.end());
     for (Entry& entry : _entries) {
         if (entry.Composed && entry.ComposedUsed + UnusedFrames < _frame) entry.Composed.reset();
     }
@@ -110,8 +131,24 @@ void ComposedSpriteCache::Evict() {
             if (oldest == _entries.end() || it->LastUsed < oldest->LastUsed) oldest = it;
         }
         if (composed < MostComposed) return;
+        Retire(*oldest);
         _entries.erase(oldest);
     }
+}
+
+void ComposedSpriteCache::Retire(Entry& entry) {
+    // The textures go now; the storage of the name, the pieces and the colours' list stays.
+    entry.Composed.reset();
+    entry.Colours.clear();
+    entry.ComposedUsed = 0;
+    _spare.push_back(std::move(entry));
+}
+
+ComposedSpriteCache::Entry& ComposedSpriteCache::NewEntry() {
+    if (_spare.empty()) return _entries.emplace_back();
+    Entry& entry = _entries.emplace_back(std::move(_spare.back()));
+    _spare.pop_back();
+    return entry;
 }
 
 size_t ComposedSpriteCache::TexturesOf(const Entry& entry) {

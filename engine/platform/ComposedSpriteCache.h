@@ -14,8 +14,8 @@ namespace engine::platform {
 // size, or the stretched pieces of a sliced panel, drawn once into a texture of their own, which
 // every frame then copies texel for pixel. SDL's software renderer blends a scaled copy several
 // times slower than a one-to-one copy, and a colour-modulated copy slower than a plain one. An
-// arrangement is composed only once it is drawn in two frames in a row, so a size that animates
-// makes no textures; a colour held for a few frames is then composed into texels of its own, so
+// arrangement is composed only once it is drawn in three frames in a row, so a size that animates,
+// even one that eases to a stop, makes no textures; a colour held for a few frames is then composed into texels of its own, so
 // a tint that animates makes none either.
 class ComposedSpriteCache {
 public:
@@ -61,6 +61,8 @@ private:
         std::vector<Piece> Pieces;
         // In the sprite's own colours, for tints that change.
         TextureHandle Composed;
+        // The first frame of the run of frames it has been drawn in.
+        uint64_t Since = 0;
         uint64_t LastUsed = 0;
         std::vector<Coloured> Colours;
         uint64_t ComposedUsed = 0;
@@ -73,10 +75,17 @@ private:
     TextureHandle Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces,
                           SDL_Color colour) const;
     void Evict();
+    // Moves the entry, without its textures, to the spares; the caller erases what is left.
+    void Retire(Entry& entry);
+    // A fresh entry, in the storage of one retired earlier where there is one.
+    Entry& NewEntry();
     static size_t TexturesOf(const Entry& entry);
 
     SDL_Renderer* _renderer;
     std::vector<Entry> _entries;
+    // Retired entries, kept for their names' and pieces' storage: a size that animates makes a new
+    // arrangement every frame, which then takes no allocation.
+    std::vector<Entry> _spare;
     uint64_t _frame = 1;
 };
 

@@ -23,7 +23,15 @@ bool Resolve(RuntimeLibrary& library) {
            TORSIGRID_LIBRARY_FUNCTION(library, Mix_Resume, functions.Resume) &&
            TORSIGRID_LIBRARY_FUNCTION(library, Mix_Paused, functions.Paused) &&
            TORSIGRID_LIBRARY_FUNCTION(library, Mix_Playing, functions.Playing) &&
-           TORSIGRID_LIBRARY_FUNCTION(library, Mix_Volume, functions.Volume);
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_Volume, functions.Volume) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_LoadMUSType_RW, functions.LoadMusicRw) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_FreeMusic, functions.FreeMusic) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_PlayMusic, functions.PlayMusic) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_HaltMusic, functions.HaltMusic) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_PauseMusic, functions.PauseMusic) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_ResumeMusic, functions.ResumeMusic) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_PlayingMusic, functions.PlayingMusic) &&
+           TORSIGRID_LIBRARY_FUNCTION(library, Mix_VolumeMusic, functions.VolumeMusic);
 }
 
 RuntimeLibrary& Library() {

@@ -27,6 +27,14 @@ public:
         decltype(&::Mix_Paused) Paused = nullptr;
         decltype(&::Mix_Playing) Playing = nullptr;
         decltype(&::Mix_Volume) Volume = nullptr;
+        decltype(&::Mix_LoadMUSType_RW) LoadMusicRw = nullptr;
+        decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+        decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+        decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+        decltype(&::Mix_PauseMusic) PauseMusic = nullptr;
+        decltype(&::Mix_ResumeMusic) ResumeMusic = nullptr;
+        decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+        decltype(&::Mix_VolumeMusic) VolumeMusic = nullptr;
     };
 
     static constexpr const char* DefaultFile = "libSDL2_mixer-2.0.so.0";

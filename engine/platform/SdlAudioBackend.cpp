@@ -19,6 +19,8 @@ constexpr int Frequency = 44100;
 constexpr int ChunkSamples = 1024;
 constexpr int FirstChannelCount = 16;
 constexpr int MaxChannelCount = 64;
+// Loops at least this long are streamed: decoded whole, the 80-second music loop alone took 14 MB.
+constexpr float StreamedSeconds = 10.0f;
 
 // The silent driver's thread sleeps a buffer at a time and closing waits for it, so a short
 // buffer keeps the exit quick; nothing is heard, so latency does not matter there.
@@ -87,8 +89,12 @@ SdlAudioBackend::Device SdlAudioBackend::OpenDevice() {
 SdlAudioBackend::~SdlAudioBackend() {
     if (_device != Device::Open) return;
     MixerLibrary::Mix().HaltChannel(-1);
+    MixerLibrary::Mix().HaltMusic();
     for (auto& [clip, chunk] : _chunks) {
         if (chunk) MixerLibrary::Mix().FreeChunk(chunk);
+    }
+    for (auto& [clip, music] : _music) {
+        if (music) MixerLibrary::Mix().FreeMusic(music);
     }
     MixerLibrary::Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -126,6 +132,7 @@ AudioBackend::VoiceId SdlAudioBackend::Play(const VoiceStart& start) {
 
 bool SdlAudioBackend::Start(VoiceId id, const VoiceStart& start, bool paused) {
     std::erase_if(_voices, [this](const auto& entry) { return !IsAlive(entry.first); });
+    if (StartStreamed(id, start, paused)) return true;
     Mix_Chunk* chunk = Chunk(*start.Clip);
     const int channel = chunk ? FreeChannel() : -1;
     if (channel < 0) return false;
@@ -141,23 +148,39 @@ bool SdlAudioBackend::Start(VoiceId id, const VoiceStart& start, bool paused) {
     return true;
 }
 
+bool SdlAudioBackend::StartStreamed(VoiceId id, const VoiceStart& start, bool paused) {
+    if (!start.Loop || start.Clip->Duration() < StreamedSeconds || Find(_streamOwner)) return false;
+    Mix_Music* music = Music(*start.Clip);
+    if (!music) return false;
+    const Voice voice{-1, start.Volume, start.Muted};
+    ApplyVolume(voice);
+    if (MixerLibrary::Mix().PlayMusic(music, -1) < 0) {
+        Log::Write("Cannot stream " + start.Clip->Name() + ": " + Mix_GetError());
+        return false;
+    }
+    if (paused || Suspended()) MixerLibrary::Mix().PauseMusic();
+    _streamOwner = id;
+    _voices[id] = voice;
+    return true;
+}
+
 void SdlAudioBackend::Stop(VoiceId id) {
     _log.Stop(id);
     _waiting.erase(id);
-    if (const Voice* voice = Find(id)) MixerLibrary::Mix().HaltChannel(voice->Channel);
+    if (const Voice* voice = Find(id)) Halt(*voice);
     _voices.erase(id);
 }
 
 void SdlAudioBackend::Pause(VoiceId id) {
     _log.Pause(id);
     if (WaitingVoice* waiting = Waiting(id)) waiting->Paused = true;
-    else if (const Voice* voice = Find(id)) MixerLibrary::Mix().Pause(voice->Channel);
+    else if (const Voice* voice = Find(id)) SetPaused(*voice, true);
 }
 
 void SdlAudioBackend::Resume(VoiceId id) {
     _log.Resume(id);
     if (WaitingVoice* waiting = Waiting(id)) waiting->Paused = false;
-    else if (const Voice* voice = Find(id); voice && !Suspended()) MixerLibrary::Mix().Resume(voice->Channel);
+    else if (const Voice* voice = Find(id); voice && !Suspended()) SetPaused(*voice, false);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId id, float volume) {
@@ -186,10 +209,11 @@ void SdlAudioBackend::SetSuspended(bool suspended) {
     if (_device != Device::Open) return;
     if (suspended) {
         MixerLibrary::Mix().Pause(-1);
+        MixerLibrary::Mix().PauseMusic();
         return;
     }
     for (const auto& [id, voice] : _voices) {
-        if (Find(id) && !_log.IsPaused(id)) MixerLibrary::Mix().Resume(voice.Channel);
+        if (!_log.IsPaused(id)) SetPaused(voice, false);
     }
 }
 
@@ -208,8 +232,9 @@ const SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) const {
     const auto found = _voices.find(id);
     if (found == _voices.end()) return nullptr;
     const int channel = found->second.Channel;
-    // A paused channel counts as playing.
-    const bool sounding = _channelOwners[static_cast<size_t>(channel)] == id && MixerLibrary::Mix().Playing(channel);
+    // A paused channel, or stream, counts as playing.
+    const bool sounding = channel < 0 ? _streamOwner == id && MixerLibrary::Mix().PlayingMusic()
+                                      : _channelOwners[static_cast<size_t>(channel)] == id && MixerLibrary::Mix().Playing(channel);
     return sounding ? &found->second : nullptr;
 }
 
@@ -225,8 +250,24 @@ Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     return chunk;
 }
 
+Mix_Music* SdlAudioBackend::Music(const AudioClip& clip) {
+    if (const auto found = _music.find(&clip); found != _music.end()) return found->second;
+    SDL_RWops* source = clip.File().empty()
+                            ? SDL_RWFromConstMem(clip.WavBytes().data(), static_cast<int>(clip.WavBytes().size()))
+                            : SDL_RWFromFile(clip.File().string().c_str(), "rb");
+    Mix_Music* music = source ? MixerLibrary::Mix().LoadMusicRw(source, MUS_WAV, 1) : nullptr;
+    if (!music) Log::Write("Sound " + clip.Name() + " cannot be streamed: " + Mix_GetError());
+    _music.emplace(&clip, music);
+    return music;
+}
+
 void SdlAudioBackend::Forget(const AudioClip& clip) {
     std::erase_if(_waiting, [&clip](const auto& entry) { return entry.second.Start.Clip == &clip; });
+    if (const auto music = _music.find(&clip); music != _music.end()) {
+        // The mixer halts the stream first when it is playing this music.
+        if (music->second) MixerLibrary::Mix().FreeMusic(music->second);
+        _music.erase(music);
+    }
     const auto found = _chunks.find(&clip);
     if (found == _chunks.end()) return;
     // The mixer halts every channel still playing the chunk before freeing it.
@@ -249,7 +290,29 @@ int SdlAudioBackend::FreeChannel() {
 
 void SdlAudioBackend::ApplyVolume(const Voice& voice) {
     const float level = voice.Muted ? 0.0f : std::clamp(voice.Volume, 0.0f, 1.0f);
-    MixerLibrary::Mix().Volume(voice.Channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    const int volume = static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+    if (voice.Channel < 0) {
+        MixerLibrary::Mix().VolumeMusic(volume);
+    } else {
+        MixerLibrary::Mix().Volume(voice.Channel, volume);
+    }
+}
+
+void SdlAudioBackend::SetPaused(const Voice& voice, bool paused) {
+    const MixerLibrary::Table& mix = MixerLibrary::Mix();
+    if (voice.Channel < 0) {
+        paused ? mix.PauseMusic() : mix.ResumeMusic();
+    } else {
+        paused ? mix.Pause(voice.Channel) : mix.Resume(voice.Channel);
+    }
+}
+
+void SdlAudioBackend::Halt(const Voice& voice) {
+    if (voice.Channel < 0) {
+        MixerLibrary::Mix().HaltMusic();
+    } else {
+        MixerLibrary::Mix().HaltChannel(voice.Channel);
+    }
 }
 
 } // namespace engine::platform

@@ -14,7 +14,10 @@
 namespace engine::platform {
 
 // Plays voices through SDL_mixer, each on a channel of its own: one-shots overlap at their own
-// volumes, a loop holds its channel until stopped, a muted voice plays on at volume 0. Every
+// volumes, a loop holds its channel until stopped, a muted voice plays on at volume 0. A long loop
+// (the music) is streamed through the mixer's one music stream instead, from its file where it has
+// one, so its samples are never decoded whole into memory; a second long loop while the stream is
+// taken is decoded onto a channel as any other. Every
 // request also goes to a recording backend, so the audio log reads the same as in tests. Clips
 // must outlive the backend (AudioClip::Load keeps them for the whole run).
 // The mixer library loads on a thread from the first Update on, and the device opens in the first
@@ -43,6 +46,7 @@ public:
 
 private:
     struct Voice {
+        // -1 for the voice on the music stream.
         int Channel = -1;
         float Volume = 1.0f;
         bool Muted = false;
@@ -59,8 +63,13 @@ private:
     SdlAudioBackend() = default;
     // The library and the device; Unavailable, logged, when either is missing.
     static Device OpenDevice();
-    // Puts the voice on a free channel; false when it cannot sound.
+    // Puts the voice on the music stream or a free channel; false when it cannot sound.
     bool Start(VoiceId id, const VoiceStart& start, bool paused);
+    // Puts the voice on the music stream; false when it is not for the stream or the stream is
+    // taken or cannot read the clip.
+    bool StartStreamed(VoiceId id, const VoiceStart& start, bool paused);
+    // The stream of the clip, opened on first use; null (logged once) when the mixer cannot read it.
+    Mix_Music* Music(const AudioClip& clip);
     // The waiting voice, or null.
     WaitingVoice* Waiting(VoiceId voice);
     // The decoded clip, made on first use; null (logged once) when the mixer cannot read it.
@@ -72,14 +81,18 @@ private:
     const Voice* Find(VoiceId voice) const;
     Voice* Find(VoiceId voice);
     static void ApplyVolume(const Voice& voice);
+    static void SetPaused(const Voice& voice, bool paused);
+    static void Halt(const Voice& voice);
 
     RecordingAudioBackend _log;
     Device _device = Device::NotOpen;
     std::map<VoiceId, WaitingVoice> _waiting;
     std::map<VoiceId, Voice> _voices;
-    // The voice that last started on each channel.
+    // The voice that last started on each channel, and on the music stream.
     std::vector<VoiceId> _channelOwners;
+    VoiceId _streamOwner = NoVoice;
     std::unordered_map<const AudioClip*, Mix_Chunk*> _chunks;
+    std::unordered_map<const AudioClip*, Mix_Music*> _music;
 };
 
 } // namespace engine::platform

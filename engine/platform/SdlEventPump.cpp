@@ -63,6 +63,7 @@ void Feed(KeyCode key, bool down) {
 SdlEventPump::SdlEventPump(SdlWindow& window) : _window(window) {}
 
 void SdlEventPump::OpenControllers() {
+    if (_controllersTried) return;
     _controllersTried = true;
     // Without gamepad support the keyboard and pointer still work.
     _controllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -75,10 +76,6 @@ SdlEventPump::~SdlEventPump() {
 }
 
 SdlEventPump::Result SdlEventPump::Pump() {
-    // Scanning for gamepads takes half a millisecond, so it waits until the first frame is up;
-    // pads already plugged in then arrive as added devices all the same.
-    if (_pumped && !_controllersTried) OpenControllers();
-    _pumped = true;
     _pressedThisPump = false;
     for (const PointerEvent& held : std::exchange(_held, {})) Deliver(held);
     Result result;

@@ -40,9 +40,13 @@ public:
 
     // Handles every pending event.
     Result Pump();
+    // Scanning for gamepads loads SDL's table of pad layouts, about 1,400 small blocks and half a
+    // millisecond, so it waits until the first frame is shown, and is done then, in one go, rather
+    // than in a frame of the opening animation; pads already plugged in arrive as added devices
+    // all the same.
+    void OpenControllers();
 
 private:
-    void OpenControllers();
     void Handle(const SDL_Event& event, Result& result);
     void HandleKey(const SDL_KeyboardEvent& key);
     void HandleControllerButton(const SDL_ControllerButtonEvent& button);
@@ -53,7 +57,6 @@ private:
     void Deliver(PointerEvent event);
 
     SdlWindow& _window;
-    bool _pumped = false;
     bool _controllersTried = false;
     bool _controllersReady = false;
     std::map<SDL_JoystickID, GameControllerHandle> _controllers;

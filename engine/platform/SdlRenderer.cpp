@@ -76,6 +76,7 @@ bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     _unchangedDraws = unchanged ? _unchangedDraws + 1 : 0;
     _drawn.swap(_frame);
     _drawnSize = {width, height};
+    _textures.ServeScreen(width, height);
     Issue(static_cast<float>(height));
     return true;
 }

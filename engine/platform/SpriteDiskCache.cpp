@@ -1,5 +1,6 @@
 #include "engine/platform/SpriteDiskCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -44,7 +45,8 @@ std::filesystem::path FolderFromEnvironment() {
 
 SpriteDiskCache::SpriteDiskCache() : SpriteDiskCache(FolderFromEnvironment()) {}
 
-SpriteDiskCache::SpriteDiskCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+SpriteDiskCache::SpriteDiskCache(std::filesystem::path folder, std::uintmax_t limitBytes)
+    : _folder(std::move(folder)), _limitBytes(limitBytes) {}
 
 SpriteDiskCache::~SpriteDiskCache() { Flush(); }
 
@@ -111,8 +113,15 @@ bool SpriteDiskCache::ReadRows(StoredRaster& stored, void* pixels, int pitch) {
     return true;
 }
 
+void SpriteDiskCache::ServeScreen(int width, int height) {
+    _screenWidth = std::max(_screenWidth, width);
+    _screenHeight = std::max(_screenHeight, height);
+}
+
 void SpriteDiskCache::StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque) {
     if (_folder.empty() || rgba.format->format != SDL_PIXELFORMAT_RGBA32) return;
+    // Drawn for a zoom past the screen, it would crowd out what the next start needs.
+    if (_screenWidth > 0 && (rgba.w > _screenWidth || rgba.h > _screenHeight)) return;
     const size_t rowBytes = static_cast<size_t>(rgba.w) * 4;
     std::string bytes = Header(RasterMagic, static_cast<uint32_t>(rgba.w), static_cast<uint32_t>(rgba.h), opaque ? 1 : 0);
     bytes.reserve(HeaderBytes + rowBytes * static_cast<size_t>(rgba.h));
@@ -124,13 +133,22 @@ void SpriteDiskCache::StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool o
 std::filesystem::path SpriteDiskCache::LayoutFile(uint64_t hash) const {
     std::array<char, 32> name{};
     std::snprintf(name.data(), name.size(), "%016llx.layout", static_cast<unsigned long long>(hash));
-    return _folder / name.data();
+    return InFolder(name.data());
 }
 
 std::filesystem::path SpriteDiskCache::RasterFile(uint64_t hash, int width, int height) const {
     std::array<char, 48> name{};
     std::snprintf(name.data(), name.size(), "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), width, height);
-    return _folder / name.data();
+    return InFolder(name.data());
+}
+
+std::filesystem::path SpriteDiskCache::InFolder(std::string_view name) const {
+    // Joined as text, not with operator/, which copies the folder's path and its parts again: a
+    // sprite scaling in opens several rasters in frames of its animation.
+    std::string file;
+    file.reserve(_folder.native().size() + 1 + name.size());
+    file.append(_folder.native()).append(1, '/').append(name);
+    return std::filesystem::path(std::move(file));
 }
 
 std::optional<std::ifstream> SpriteDiskCache::OpenExactly(const std::filesystem::path& file, uintmax_t length) const {
@@ -146,6 +164,8 @@ std::optional<std::ifstream> SpriteDiskCache::OpenExactly(const std::filesystem:
         Reject(file, "unreadable");
         return std::nullopt;
     }
+    // Its time is when it was last used, which Trim goes by.
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), error);
     return in;
 }
 
@@ -156,6 +176,7 @@ void SpriteDiskCache::Store(std::filesystem::path file, std::string bytes) {
 void SpriteDiskCache::Flush() {
     std::vector<std::pair<std::filesystem::path, std::string>> unwritten;
     unwritten.swap(_unwritten);
+    if (unwritten.empty()) return;
     for (const auto& [file, bytes] : unwritten) {
         if (_folder.empty()) return;
         std::error_code error;
@@ -170,6 +191,33 @@ void SpriteDiskCache::Flush() {
             Log::Write("Sprite cache off: " + *failure);
             _folder.clear();
         }
+    }
+    if (!_folder.empty()) Trim();
+}
+
+void SpriteDiskCache::Trim() const {
+    struct Kept {
+        std::filesystem::path File;
+        std::filesystem::file_time_type Used;
+        std::uintmax_t Bytes = 0;
+    };
+    std::vector<Kept> files;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {
+        std::error_code fileError;
+        if (!entry.is_regular_file(fileError)) continue;
+        const std::uintmax_t bytes = entry.file_size(fileError);
+        const auto used = entry.last_write_time(fileError);
+        if (fileError) continue;
+        files.push_back({entry.path(), used, bytes});
+        total += bytes;
+    }
+    if (total <= _limitBytes) return;
+    std::sort(files.begin(), files.end(), [](const Kept& a, const Kept& b) { return a.Used < b.Used; });
+    for (const Kept& file : files) {
+        if (total <= _limitBytes) break;
+        if (std::filesystem::remove(file.File, error)) total -= file.Bytes;
     }
 }
 

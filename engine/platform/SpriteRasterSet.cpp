@@ -28,6 +28,11 @@ SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame, boo
         std::any_of(_recent.begin(), _recent.end(), [&](const Request& r) { return r.LastFrame + 1 == frame; });
     const uint64_t framesInARow = atRest ? SettlingFrames : Remember(wanted, frame);
     const bool changing = drawnLastFrame && framesInARow < SettlingFrames;
+    if (framesInARow >= SettlingFrames) {
+        // A full-screen picture scaled in leaves rasters of 8 MB behind; another size drawn in
+        // these frames (the sprite shown twice) stays.
+        std::erase_if(_residents, [&](const Resident& r) { return r.Scale != wanted && r.LastUsed + SettlingFrames < frame; });
+    }
     Resident* exact = nullptr;
     Resident* finer = nullptr;
     for (Resident& resident : _residents) {
@@ -57,6 +62,10 @@ const SpriteTexture& SpriteRasterSet::Add(TextureHandle handle, SpriteTexture te
         _residents.erase(oldest);
     }
     return _residents.back().Info;
+}
+
+void SpriteRasterSet::ReleaseUnused(uint64_t unusedSince) {
+    std::erase_if(_residents, [&](const Resident& r) { return r.LastUsed < unusedSince; });
 }
 
 uint64_t SpriteRasterSet::Remember(float scale, uint64_t frame) {

@@ -14,7 +14,8 @@ namespace engine::platform {
 // that has no texture yet, is drawn at that very scale, so a picture at rest is as sharp as it
 // can be. Until then a resident texture up to twice as fine serves; while a size
 // keeps changing (a button that pops, a panel that scales in) and none does, one half as fine
-// again as asked is drawn, so an animation draws a few rasters rather than one a frame. At most a few stay resident.
+// again as asked is drawn, so an animation draws a few rasters rather than one a frame. At most a
+// few stay resident, and once a size is at rest the ones its animation left behind go.
 class SpriteRasterSet {
 public:
     // A resident texture to use, or, when Resident is null, the scale to draw one at.
@@ -30,6 +31,8 @@ public:
     Choice Choose(float scale, uint64_t frame, bool atRest);
     // Keeps a texture drawn at scale, evicting the least recently used beyond the limit.
     const SpriteTexture& Add(TextureHandle handle, SpriteTexture texture, float scale, uint64_t frame);
+    // Lets the textures go that no drawing used in the frames since unusedSince.
+    void ReleaseUnused(uint64_t unusedSince);
 
 private:
     struct Resident {

@@ -32,6 +32,10 @@ constexpr int ShortestRaster = 8;
 // Sprites drawn ahead at once; a large one draws in strips on threads of its own besides, and
 // more threads than this were seen to finish later on a busy machine, not sooner.
 constexpr size_t ThreadsAhead = 4;
+// Drawn frames a sprite's texture may go unused (a screen left, a popup closed) before it goes,
+// and how often that is looked at.
+constexpr uint64_t UnusedFrames = 600;
+constexpr uint64_t UnusedCheckFrames = 60;
 // The shortest glyph page texture: a first screen's text alone passes it.
 constexpr int FewestGlyphRows = 64;
 
@@ -106,6 +110,14 @@ void TextureCache::DrawAhead(const std::vector<SpriteRequest>& requests) {
     for (std::thread& helper : helpers) helper.join();
     for (Job& job : jobs) {
         if (job.Owner->File) AddDrawn(*job.Owner, job.Needs, job.Owner->File->Keep(std::move(job.Drawn), _disk));
+    }
+}
+
+void TextureCache::NextFrame() {
+    if (_frame > 0) _disk.Flush();
+    ++_frame;
+    if (_frame % UnusedCheckFrames == 0 && _frame > UnusedFrames) {
+        for (auto& [name, sprite] : _sprites) sprite.Rasters.ReleaseUnused(_frame - UnusedFrames);
     }
 }
 

@@ -62,10 +62,10 @@ public:
     // Marks the start of a drawn frame: sizes that change from frame to frame are animating.
     // The last frame's new rasters go to disk now, after it was shown. What the start stored
     // before the first frame waits for the second, so that it does not hold up the first present.
-    void NextFrame() {
-        if (_frame > 0) _disk.Flush();
-        ++_frame;
-    }
+    // Now and then the textures of sprites no drawn frame has used for a while go.
+    void NextFrame();
+    // The size of the screen being drawn, which bounds the rasters kept on disk.
+    void ServeScreen(int width, int height) { _disk.ServeScreen(width, height); }
 
     // For a target drawn only for pictures of single frames (the driver's screenshots): every
     // size is drawn exactly, none shared as if animating.

@@ -147,7 +147,14 @@ float Text::PreferredHeight() const {
 
 void Text::PopulateMesh(Mesh& mesh) const {
     FontProvider& fonts = FontProvider::Current();
-    TextLayout layout = Arranged(_settings, static_cast<float>(FittedFontSize()) / static_cast<float>(_settings.FontSize), fonts);
+    const int size = FittedFontSize();
+    if (!_glyphsAhead.empty() && (_glyphsAheadSize != size || _glyphsAheadFont != _settings.Font)) {
+        for (const char32_t codePoint : _glyphsAhead)
+            fonts.Glyph(fonts.FamilyFor(_settings.Font, _settings.Style, codePoint), _settings.Style, size, codePoint);
+        _glyphsAheadSize = size;
+        _glyphsAheadFont = _settings.Font;
+    }
+    TextLayout layout = Arranged(_settings, static_cast<float>(size) / static_cast<float>(_settings.FontSize), fonts);
     const Color color = GetColor();
     mesh.Vertices.reserve(mesh.Vertices.size() + 4 * _codePoints.size());
     for (size_t i = 0; i < _codePoints.size(); ++i) {
@@ -169,6 +176,11 @@ void Text::PopulateMesh(Mesh& mesh) const {
         }
     }
     Keep(std::move(layout));
+}
+
+void Text::PrepareGlyphs(std::u32string_view codePoints) {
+    _glyphsAhead.assign(codePoints);
+    _glyphsAheadSize = 0;
 }
 
 } // namespace engine

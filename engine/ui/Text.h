@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -64,6 +65,10 @@ public:
     float PreferredHeight() const;
 
     void PopulateMesh(Mesh& mesh) const override;
+    // Has the font make the glyphs of these characters too, at the size drawn, whenever the text
+    // is drawn in a new font or size: a text about to show them (a countdown's digits) then changes
+    // without a glyph to make. A text never drawn (the driver's) makes none.
+    void PrepareGlyphs(std::u32string_view codePoints);
 
 protected:
     // The string that is laid out and drawn: the stored text, unless a subclass rewrites it.
@@ -89,6 +94,10 @@ private:
     int _maxSize = 40;
     // Best fit lays the text out once per size it tries: the same buffers each time.
     mutable TextLayout::Buffers _layoutBuffers;
+    std::u32string _glyphsAhead;
+    // The font and size they were last made for.
+    mutable std::string _glyphsAheadFont;
+    mutable int _glyphsAheadSize = 0;
     // The glyph pages' texture names, kept so that a rebuilt mesh names its pages without allocating.
     mutable std::vector<std::string> _pageNames;
 };

@@ -56,9 +56,9 @@ struct Fixture {
 TEST(ComposedSpriteCacheTest, TranslucentAndOpaqueCopiesOfOneArrangementComposeApart) {
     Fixture f;
     ASSERT_TRUE(f.Target && f.Sprite);
-    SDL_Texture* left = f.FindInFrames({0, 0, 20, 20}, White, 2).Texture;
-    SDL_Texture* right = f.FindInFrames({30, 0, 20, 20}, White, 2).Texture;
-    SDL_Texture* faded = f.FindInFrames({30, 30, 20, 20}, {255, 255, 255, 128}, 2).Texture;
+    SDL_Texture* left = f.FindInFrames({0, 0, 20, 20}, White, 3).Texture;
+    SDL_Texture* right = f.FindInFrames({30, 0, 20, 20}, White, 3).Texture;
+    SDL_Texture* faded = f.FindInFrames({30, 30, 20, 20}, {255, 255, 255, 128}, 3).Texture;
     ASSERT_NE(left, nullptr);
     ASSERT_NE(faded, nullptr);
     EXPECT_EQ(left, right);
@@ -103,9 +103,26 @@ TEST(ComposedSpriteCacheTest, AChangingColourKeepsToTheSpritesOwnColours) {
     for (uint8_t step = 0; step < 12; ++step, f.Cache.NextFrame()) {
         const ComposedSpriteCache::Composition composition = f.Find(Bounds, {static_cast<uint8_t>(100 + step * 10), 150, 150, 255});
         EXPECT_FALSE(composition.ColourBaked) << "step " << int{step};
-        if (step == 0) continue;
+        if (step < 2) continue;
         ASSERT_NE(composition.Texture, nullptr);
         if (!first) first = composition.Texture;
         EXPECT_EQ(composition.Texture, first);
     }
+}
+
+// A panel growing frame by frame composes nothing until its size holds; the entries of the sizes
+// it passed through are reused, and the one it settles at composes the right texels.
+TEST(ComposedSpriteCacheTest, AGrowingPanelComposesOnceItsSizeHolds) {
+    Fixture f;
+    ASSERT_TRUE(f.Target && f.Sprite);
+    for (int size = 10; size < 60; size += 2, f.Cache.NextFrame()) {
+        EXPECT_EQ(f.Find({0, 0, size, size}, White).Texture, nullptr) << "size " << size;
+    }
+    const ComposedSpriteCache::Composition settled = f.FindInFrames({0, 0, 40, 40}, White, 3);
+    ASSERT_NE(settled.Texture, nullptr);
+    int width = 0, height = 0;
+    SDL_QueryTexture(settled.Texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 40);
+    EXPECT_EQ(height, 40);
+    EXPECT_EQ(f.PixelOf(settled.Texture, 10, 10).g, 255);
 }

@@ -62,9 +62,11 @@ protected:
                platform::MixerLibrary::Mix().QuerySpec(&frequency, &format, &channels) != 0;
     }
 
-    // Clips long enough to outlast any test.
-    const AudioClip _spin{"wheel_spin", engine::testing::WavBytes(22050, 1, 22050 * 30)};
-    const AudioClip _tick{"wheel_tick", engine::testing::WavBytes(22050, 1, 22050 * 30)};
+    // Clips long enough to outlast any test, and short enough to be played on channels.
+    const AudioClip _spin{"wheel_spin", engine::testing::WavBytes(22050, 1, 22050 * 9)};
+    const AudioClip _tick{"wheel_tick", engine::testing::WavBytes(22050, 1, 22050 * 9)};
+    // Long enough to be streamed.
+    const AudioClip _music{"music_loop", engine::testing::WavBytes(22050, 1, 22050 * 20)};
     Scene _scene;
     AudioSource* _source = nullptr;
 };
@@ -139,6 +141,39 @@ TEST_F(SdlAudioBackendTest, SuspendedEveryVoiceHoldsAndBackOnlyTheVoicesNotPause
     EXPECT_EQ(platform::MixerLibrary::Mix().Paused(-1), 1) << "the source paused itself";
     EXPECT_TRUE(_source->IsPlaying());
     _scene.DestroyImmediate(&held->GetSceneObject());
+}
+
+// The music loop plays on the mixer's music stream, with the voice's volume, mute and pause; a
+// second long loop meanwhile takes a channel.
+TEST_F(SdlAudioBackendTest, ALongLoopIsStreamedAndASecondOneTakesAChannel) {
+    ASSERT_TRUE(MixerOpened());
+    const platform::MixerLibrary::Table& mix = platform::MixerLibrary::Mix();
+    _source->SetLoop(true);
+    _source->SetVolume(0.5f);
+    _source->SetClip(&_music);
+    _source->Play();
+    EXPECT_EQ(mix.PlayingMusic(), 1);
+    EXPECT_TRUE(SoundingVolumes().empty());
+    EXPECT_EQ(mix.VolumeMusic(-1), 64);
+    _source->SetMute(true);
+    EXPECT_EQ(mix.VolumeMusic(-1), 0);
+    _source->SetMute(false);
+    _source->Pause();
+    EXPECT_EQ(mix.PlayingMusic(), 1) << "a paused stream is kept";
+    _source->UnPause();
+    EXPECT_TRUE(_source->IsPlaying());
+
+    AudioSource* second = _scene.CreateObject("Second")->AddComponent<AudioSource>();
+    second->SetLoop(true);
+    second->SetClip(&_music);
+    second->Play();
+    EXPECT_EQ(SoundingVolumes(), (std::vector<int>{128}));
+    EXPECT_TRUE(_source->IsPlaying() && second->IsPlaying());
+
+    _source->Stop();
+    EXPECT_EQ(mix.PlayingMusic(), 0);
+    EXPECT_TRUE(second->IsPlaying());
+    _scene.DestroyImmediate(&second->GetSceneObject());
 }
 
 struct WaitingCase {

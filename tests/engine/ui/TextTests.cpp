@@ -318,3 +318,31 @@ TEST(TextTest, PreferredSizeIsTheWidestLineAndAllLines) {
     EXPECT_FLOAT_EQ(scene.Label->PreferredWidth(), 80.0f);
     EXPECT_FLOAT_EQ(scene.Label->PreferredHeight(), 80.0f);
 }
+
+// The glyphs asked for ahead are made as the text is drawn, with its font, style and the size
+// best fit chose, and once for that size.
+TEST(TextTest, PreparedGlyphsAreMadeWhenTheTextIsDrawnAtTheDrawnSize) {
+    struct RecordingFonts : FixedMetricFontProvider {
+        std::vector<std::pair<int, char32_t>> Asked;
+        GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) override {
+            Asked.emplace_back(size, codePoint);
+            return FixedMetricFontProvider::Glyph(family, style, size, codePoint);
+        }
+    } fonts;
+    FontProvider::SetCurrent(&fonts);
+    TextScene scene({60, 100});
+    scene.Label->SetText("5");
+    scene.Label->SetFontSize(80);
+    scene.Label->SetBestFit(true);
+    scene.Label->SetMinSize(10);
+    scene.Label->SetMaxSize(80);
+    scene.Label->PrepareGlyphs(U"07");
+    EXPECT_TRUE(fonts.Asked.empty()) << "nothing before the text is drawn";
+    const int drawnSize = scene.Label->FittedFontSize();
+    scene.Populate();
+    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'0'}, {drawnSize, U'7'}, {drawnSize, U'5'}}));
+    fonts.Asked.clear();
+    scene.Populate();
+    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'5'}}));
+    FontProvider::SetCurrent(nullptr);
+}
