@@ -1,5 +1,15 @@
 #include "engine/platform/IcuLineBreaker.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The browser build has no ICU: the breaker declines there and LineBreaks' own table serves.
+namespace engine::platform {
+bool IcuLineBreaker::Available() { return false; }
+bool IcuLineBreaker::Find(std::u32string_view, const std::string&, std::vector<uint8_t>&) { return false; }
+} // namespace engine::platform
+
+#else
+
 #include <unicode/ubrk.h>
 #include <unicode/uvernum.h>
 
@@ -85,3 +95,5 @@ bool IcuLineBreaker::Find(std::u32string_view ink, const std::string& language, 
 }
 
 } // namespace engine::platform
+
+#endif
