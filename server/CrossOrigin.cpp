@@ -9,9 +9,12 @@ namespace gameservices {
 
 namespace {
 
-bool IsHostCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '[' || c == ']' || c == ':';
+bool AllOf(const std::string& text, int (*test)(int)) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [test](unsigned char c) { return test(c) != 0; });
 }
+
+int IsNameCharacter(int c) { return std::isalnum(c) || c == '.' || c == '-'; }
+int IsAddressCharacter(int c) { return std::isxdigit(c) || c == ':' || c == '.'; }
 
 } // namespace
 
@@ -20,16 +23,18 @@ std::optional<std::string> CrossOrigin::Normal(const std::string& text) {
     std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) { return std::tolower(c); });
     if (!origin.empty() && origin.back() == '/') origin.pop_back();
     const size_t start = origin.rfind("https://", 0) == 0 ? 8 : origin.rfind("http://", 0) == 0 ? 7 : 0;
-    if (start == 0 || origin.size() == start) return std::nullopt;
-    if (!std::all_of(origin.begin() + static_cast<long>(start), origin.end(), IsHostCharacter)) return std::nullopt;
-    // A port, when given, is digits after the host's last colon.
-    const size_t colon = origin.rfind(':');
-    const size_t bracket = origin.rfind(']');
-    if (colon >= start && (bracket == std::string::npos || colon > bracket)) {
-        const std::string port = origin.substr(colon + 1);
-        if (colon == start || port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), ::isdigit))
-            return std::nullopt;
-    }
+    if (start == 0) return std::nullopt;
+    // The host is a name, an IPv4 address or a bracketed IPv6 one; a port, when given, digits.
+    const std::string rest = origin.substr(start);
+    const bool bracketed = !rest.empty() && rest.front() == '[';
+    const size_t hostEnd = bracketed ? rest.find(']') + 1 : rest.find(':');
+    if (bracketed && hostEnd == 0) return std::nullopt;
+    const std::string host = rest.substr(0, hostEnd);
+    const bool hostOk = bracketed ? AllOf(host.substr(1, host.size() - 2), IsAddressCharacter) : AllOf(host, IsNameCharacter);
+    if (!hostOk) return std::nullopt;
+    if (hostEnd == std::string::npos || hostEnd == rest.size()) return origin;
+    const std::string port = rest.substr(hostEnd);
+    if (port.size() < 2 || port.size() > 6 || port.front() != ':' || !AllOf(port.substr(1), ::isdigit)) return std::nullopt;
     return origin;
 }
 

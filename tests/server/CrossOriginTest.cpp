@@ -92,6 +92,8 @@ TEST(CrossOriginTest, TheOptionTakesOriginsOnlyInTheFormBrowsersSend) {
         {"https://", nullptr},
         {"ftp://play.example.org", nullptr},
         {"https://play.example.org:port", nullptr},
+        {"http://[::1", nullptr},
+        {"http://a]b", nullptr},
     };
     for (const Case& c : cases) {
         std::string given = c.Given;
