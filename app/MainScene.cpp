@@ -98,7 +98,6 @@ void BuildMainScene(engine::Scene& scene) {
     BuildSettingsPanel(canvas, *ui);
     BuildRatePanel(canvas, *ui);
     BuildLanguagesPanel(canvas, *ui);
-    BuildComingPanels(canvas, *ui);
     BuildLeaderBoardPanels(canvas, *ui);
     BuildPackagesPanel(canvas, *ui);
     BuildLevelsPanel(canvas, *ui);

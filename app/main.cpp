@@ -9,6 +9,7 @@
 #include "app/WindowedGame.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/IcuLineBreaker.h"
 
 namespace {
 
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
     DirectLog(options);
     // While the window opens and the scene is built.
     engine::platform::FontLocator::StartLoading();
+    engine::platform::IcuLineBreaker::StartLoading();
     return options.Driver ? RunDriver(options) : RunWindowed(options);
 }

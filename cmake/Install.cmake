@@ -11,7 +11,7 @@ endif()
 
 install(TARGETS torsigrid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${STAGED_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/torsigrid
-        PATTERN ".stamp" EXCLUDE PATTERN "Palette.md" EXCLUDE)
+        PATTERN ".stamp" EXCLUDE PATTERN "*.md" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/torsigrid.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The icon: the drawing itself, and pictures of it at the sizes desktops look for first.

@@ -11,7 +11,7 @@ option(TORSIGRID_WERROR "Treat compiler warnings as errors" ${TORSIGRID_WERROR_D
 
 function(torsigrid_warnings)
   foreach(target IN LISTS ARGN)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wpedantic)
     # g++ 12 at -O3 reports overlapping copies inside std::string's operator+ that cannot happen
     # (a known false positive, fixed in 13); a Release build would print pages of them.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

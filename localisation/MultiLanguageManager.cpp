@@ -124,10 +124,11 @@ bool MultiLanguageManager::GetTranslateString(std::string_view stringCode, std::
     return true;
 }
 
-void MultiLanguageManager::ResetForTests() {
+void MultiLanguageManager::ResetProcessState() {
     _currentLanguage = "en";
     _dictionaryLanguage = "en";
     _dictionary.clear();
+    engine::LineBreaks::SetLanguage(_currentLanguage);
     OnLanguageChange = engine::Event<>{engine::Event<>::WithNoOpListener{}};
 }
 

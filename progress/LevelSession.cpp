@@ -77,7 +77,7 @@ int LevelSession::CompletedLevelBeforeClear(const LevelGroup& pack) {
     return _active && _cleared ? _completedBeforeClear : pack.CompletedLevel();
 }
 
-void LevelSession::ResetForTests() {
+void LevelSession::ResetProcessState() {
     _active = false;
     _cleared = false;
     _interrupted = false;

@@ -8,7 +8,7 @@ struct LevelGroup;
 // A level game: a level of the current pack, played by the usual rules until its target score,
 // which clears it. It plays on a play record of its own while the endless game is kept aside
 // (KeptEndlessGame), reports to the pack's board and leaves the best score alone.
-// Process-wide; ResetForTests clears it.
+// Process-wide; ResetProcessState clears it.
 class LevelSession {
 public:
     static bool Active() { return _active; }
@@ -41,7 +41,7 @@ public:
     // the level just cleared, which the reward depends on.
     static int CompletedLevelBeforeClear(const LevelGroup& pack);
 
-    static void ResetForTests();
+    static void ResetProcessState();
 
 private:
     static inline bool _active = false;

@@ -41,9 +41,9 @@ public:
     static constexpr size_t MaxRecordText = 64 * 1024;
 
     // Drops the current record, so a test starts over with whatever store is current.
-    static void ResetForTests() {
+    static void ResetProcessState() {
         _instance.reset();
-        StoredRecordCopy::ResetForTests();
+        StoredRecordCopy::ResetProcessState();
     }
 
 private:

@@ -22,7 +22,7 @@ public:
     static std::optional<std::string> Read();
     static std::filesystem::path File();
 
-    static void ResetForTests() { _failureLogged = false; }
+    static void ResetProcessState() { _failureLogged = false; }
 
 private:
     static inline bool _failureLogged = false;

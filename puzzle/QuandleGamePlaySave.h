@@ -38,7 +38,7 @@ public:
     static constexpr int MaxCount = 1'000'000;
 
     // Both events back to their single do-nothing listener.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 private:
     int _correct = 0;

@@ -433,6 +433,6 @@ void TorsigridGameControls::RefreshHintAvailable() {
     OnHintAvailableChanged.Raise(available);
 }
 
-void TorsigridGameControls::ResetForTests() {
+void TorsigridGameControls::ResetProcessState() {
     OnHintAvailableChanged = engine::Event<bool>{engine::Event<bool>::WithNoOpListener{}};
 }

@@ -176,7 +176,7 @@ void SocialFunctions::ShowLeaderBoard(const std::string& leaderBoardType) {
     });
 }
 
-void SocialFunctions::ResetForTests() {
+void SocialFunctions::ResetProcessState() {
     _client.reset();
     _saveLoaded = false;
     OnSaveLoadFromCloud = engine::Event<>{engine::Event<>::WithNoOpListener{}};

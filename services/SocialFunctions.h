@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 namespace UITemplate {
 
@@ -64,7 +64,7 @@ public:
     static void ShowLeaderBoard(const std::string& leaderBoardType);
 
     // Back to the start of the process: no client, nothing loaded.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 protected:
     void OnCreate() override;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a stripped Release build and checks it with lintian:
-# tools/package.sh [BUILD_DIR]  (default build-release); the .deb is left in BUILD_DIR.
+# tools/package.sh [BUILD_DIR]  (default build-package); the .deb is left in BUILD_DIR.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-dir="${1:-$root/build-release}"
+dir="${1:-$root/build-package}"
 "$root/tools/setup.sh" package
 "$root/tools/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DTORSIGRID_TESTS=OFF -DTORSIGRID_SERVER=OFF \
   -DCMAKE_INSTALL_BINDIR=games

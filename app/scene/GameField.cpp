@@ -17,6 +17,7 @@
 #include "puzzle/ItemClick.h"
 #include "puzzle/TorsigridGameControls.h"
 #include "puzzle/TurnWithGrid.h"
+#include "screens/ContrastTexts.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ engine::Template GameFieldTemplate() {
         auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 270}, {0, -kSpinRadius - kSpinClearance - 135});
         memorize->AddComponent<engine::CanvasGroup>();
         auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 80}, {0, -40});
-        UiKit::AddLabel(hint, "Memorize the green cells", 48, Palette::TextMuted);
+        UiKit::AddLabel(hint, UITemplate::ContrastTexts::IdFor("Memorize the green cells"), 48, Palette::TextMuted);
         auto* ready = UiKit::AddButton(memorize, "Ready", {0.5f, 0.0f}, {520, 150}, {0, 75},
                                        {.Color = Palette::Accent, .Icon = "icon_play", .TextId = "Ready!", .TextSize = 60});
         ready->OnClick.Subscribe(controls, 0, [controls] { controls->StartRotation(); });
@@ -95,7 +96,7 @@ engine::Template GameFieldTemplate() {
 
         auto* bottom = UiKit::Place(field, "BottomButtons", {0.5f, 0.5f}, {900, 120}, {0, -kSpinRadius - kSpinClearance - 60});
         auto* group = bottom->AddComponent<engine::CanvasGroup>();
-        UiKit::AddLabel(bottom, "Tap where the green cells went", 46, Palette::TextMuted);
+        UiKit::AddLabel(bottom, UITemplate::ContrastTexts::IdFor("Tap where the green cells went"), 46, Palette::TextMuted);
 
         // Over the countdown, which stands still while a new grid is memorised, so the lit cells
         // stay in view; it takes no taps.

@@ -113,8 +113,9 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     compliment->_text = dynamic_cast<MultiLanguage::MultiLanguageText*>(wordText);
     praise->AddComponent<ComplimentOnSolve>();
 
-    // Practice ends at its own control, at the bottom between the coins and the skip.
-    auto* finish = UiKit::AddButton(panel, "Finish", {0.5f, 0.0f}, {300, 130}, {110, 110},
+    // Practice ends at its own control, at the bottom between the coins and the skip, as wide as
+    // the room between them lets a translation keep its size.
+    auto* finish = UiKit::AddButton(panel, "Finish", {0.5f, 0.0f}, {400, 130}, {130, 110},
                                     {.Color = Palette::Secondary, .Icon = "icon_check", .TextId = "Finish", .TextSize = 44});
     auto* practice = panel->AddComponent<UITemplate::PracticeControls>();
     practice->_finishButton = &finish->GetSceneObject();

@@ -20,7 +20,8 @@ engine::SceneObject* BuildTapToStartOverlay(engine::SceneObject* gamePanel) {
     root->AddComponent<engine::FirstFocus>();
     auto* hand = UiKit::Place(root, "Icon", {0.5f, 0.5f}, {220, 220}, {0, 150});
     UiKit::AddImage(hand, "icon_play", Palette::Mint)->SetRaycastTarget(false);
-    auto* label = UiKit::Place(root, "Label", {0.5f, 0.5f}, {900, 160}, {0, -60});
+    // Room for a long translation's second line at full size.
+    auto* label = UiKit::Place(root, "Label", {0.5f, 0.5f}, {900, 250}, {0, -110});
     UiKit::AddLabel(label, "Tap to start", 96, Palette::Text, true);
     return root;
 }

@@ -1,7 +1,7 @@
 #include "app/web/AccountSync.h"
 
 #include "app/web/WebPage.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 void AccountSync::Watch(const engine::platform::GamesClient* games) {
     const bool signedIn = games && games->IsAuthenticated();

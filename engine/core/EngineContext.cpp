@@ -11,7 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/ui/LineBreaks.h"
+#include "engine/ui/Sprites.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ void EngineContext::Reset() {
     Templates::Clear();
     AudioClip::ClearCache();
     AudioLog::Clear();
-    LineBreaks::SetLanguage({});
+    Sprites::Clear();
     // A run starts in the player's attention, whatever the last one ended in.
     AudioBackend::Current().SetSuspended(false);
 }

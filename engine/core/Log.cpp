@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t MaxKeptLines = 1000;
 // Lines quote stored texts, file names and driver input; a few hundred bytes say what happened.
 constexpr std::size_t MaxLineBytes = 400;
+// A session left running for days must not fill the player's disk; the start of a run is what a
+// bug report needs.
+constexpr std::size_t MaxFileBytes = 8 * 1024 * 1024;
 
 // Audio and platform callbacks may log from their own threads.
 struct LogState {
@@ -19,6 +22,7 @@ struct LogState {
     std::deque<std::string> Pending;
     bool Echo = true;
     std::FILE* File = nullptr;
+    std::size_t FileBytes = 0;
 };
 
 // Never destroyed, so that destructors of other statics may still log at exit.
@@ -61,8 +65,10 @@ void Log::Write(std::string_view line) {
     std::lock_guard lock(state.Mutex);
     if (state.Echo) Put(stderr, text);
     if (state.File) {
-        Put(state.File, text);
+        state.FileBytes += text.size() + 1;
+        Put(state.File, state.FileBytes <= MaxFileBytes ? text : "Log file full: later lines are left out");
         std::fflush(state.File);
+        if (state.FileBytes > MaxFileBytes) CloseFileLocked(state);
     }
     state.Pending.push_back(std::move(text));
     if (state.Pending.size() > MaxKeptLines) state.Pending.pop_front();
@@ -103,6 +109,7 @@ bool Log::WriteToFile(const std::filesystem::path& file) {
     std::lock_guard lock(state.Mutex);
     CloseFileLocked(state);
     state.File = opened;
+    state.FileBytes = 0;
     return opened != nullptr;
 }
 

@@ -23,7 +23,8 @@ public:
     static void SetEchoToStderr(bool echo);
 
     // Each line also goes to this file, written through so that a crash keeps what led to it.
-    // The run before keeps its lines in FILE.old. False when the file cannot be opened.
+    // The run before keeps its lines in FILE.old. It stops at 8 MiB with a line that says so.
+    // False when the file cannot be opened.
     static bool WriteToFile(const std::filesystem::path& file);
     static void CloseFile();
 };

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/system/RuntimeLibrary.h"
 
 namespace engine::platform {
 

@@ -1,41 +1,21 @@
 #include "engine/platform/IcuLineBreaker.h"
 
+#ifndef __EMSCRIPTEN__
+#include "engine/system/IcuLibrary.h"
+#endif
+
+namespace engine::platform {
+
 #ifdef __EMSCRIPTEN__
 
-// The browser build has no ICU: the breaker declines there and LineBreaks' own table serves.
-namespace engine::platform {
-bool IcuLineBreaker::Available() { return false; }
+// The browser build has no ICU: the table breaks its lines.
 bool IcuLineBreaker::Find(std::u32string_view, const std::string&, std::vector<uint8_t>&) { return false; }
-} // namespace engine::platform
+
+void IcuLineBreaker::StartLoading() {}
 
 #else
 
-#include <unicode/ubrk.h>
-#include <unicode/uvernum.h>
-
-#include "engine/core/Log.h"
-#include "engine/platform/RuntimeLibrary.h"
-
-// ICU's exported names carry its version ("ubrk_open_72"); its headers map the plain names.
-#define TORSIGRID_ICU_BREAK_NAME_TEXT(name) #name
-#define TORSIGRID_ICU_BREAK_NAME(name) TORSIGRID_ICU_BREAK_NAME_TEXT(name)
-
-namespace engine::platform {
-
 namespace {
-struct Table {
-    decltype(&::ubrk_open) Open = nullptr;
-    decltype(&::ubrk_next) Next = nullptr;
-    decltype(&::ubrk_close) Close = nullptr;
-};
-Table functions;
-
-bool Resolve(RuntimeLibrary& library) {
-    return library.Find(TORSIGRID_ICU_BREAK_NAME(ubrk_open), functions.Open) &&
-           library.Find(TORSIGRID_ICU_BREAK_NAME(ubrk_next), functions.Next) &&
-           library.Find(TORSIGRID_ICU_BREAK_NAME(ubrk_close), functions.Close);
-}
-
 // Japanese lines break between phrases (ICU's "lw=phrase"), not between any two kana.
 std::string LocaleOf(const std::string& language) {
     if (language.rfind("ja", 0) == 0) return "ja@lw=phrase";
@@ -60,40 +40,33 @@ void ToUtf16(std::u32string_view ink, std::u16string& units, std::vector<int32_t
 }
 } // namespace
 
-bool IcuLineBreaker::Available() {
-    static RuntimeLibrary library("libicuuc.so." U_ICU_VERSION_SHORT, Resolve);
-    static const bool available = [] {
-        if (library.Available()) return true;
-        Log::Write("Lines break by the built-in table: " + library.Error());
-        return false;
-    }();
-    return available;
-}
+void IcuLineBreaker::StartLoading() { IcuLibrary::StartLoading(); }
 
 bool IcuLineBreaker::Find(std::u32string_view ink, const std::string& language, std::vector<uint8_t>& mayStart) {
-    if (!Available()) return false;
+    const IcuLibrary::Table* icu = IcuLibrary::Functions();
+    if (!icu) return false;
     std::u16string units;
     std::vector<int32_t> offsets;
     units.reserve(ink.size());
     offsets.reserve(ink.size());
     ToUtf16(ink, units, offsets);
     UErrorCode status = U_ZERO_ERROR;
-    UBreakIterator* breaks = functions.Open(UBRK_LINE, LocaleOf(language).c_str(), reinterpret_cast<const UChar*>(units.data()),
-                                            static_cast<int32_t>(units.size()), &status);
+    UBreakIterator* breaks = icu->OpenBreaks(UBRK_LINE, LocaleOf(language).c_str(), reinterpret_cast<const UChar*>(units.data()),
+                                             static_cast<int32_t>(units.size()), &status);
     if (U_FAILURE(status) || !breaks) {
-        if (breaks) functions.Close(breaks);
+        if (breaks) icu->CloseBreaks(breaks);
         return false;
     }
     mayStart.assign(ink.size(), 0);
     size_t at = 0;
-    for (int32_t offset = functions.Next(breaks); offset != UBRK_DONE; offset = functions.Next(breaks)) {
+    for (int32_t offset = icu->NextBreak(breaks); offset != UBRK_DONE; offset = icu->NextBreak(breaks)) {
         while (at < offsets.size() && offsets[at] < offset) ++at;
         if (at < offsets.size() && offsets[at] == offset) mayStart[at] = 1;
     }
-    functions.Close(breaks);
+    icu->CloseBreaks(breaks);
     return true;
 }
 
-} // namespace engine::platform
-
 #endif
+
+} // namespace engine::platform

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/platform/CompletionQueue.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 struct sqlite3;
 

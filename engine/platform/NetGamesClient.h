@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/GamesAccountFile.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 #include "engine/platform/HttpTransport.h"
 
 namespace engine::platform {

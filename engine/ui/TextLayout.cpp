@@ -76,7 +76,9 @@ TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& 
             if (c >= 0x20) placed.Advance = fonts.Advance(*placed.Family, placed.Style, placed.Size, c);
             break;
         }
-        placed.Metrics = fonts.Metrics(*placed.Family, placed.Style, placed.Size);
+        // A letter from a fallback font sits on the line as the text's own letters do: a Japanese
+        // name in a Latin list keeps the baseline of the Latin names beside it.
+        placed.Metrics = fonts.Metrics(settings.Font, placed.Style, placed.Size);
     }
 }
 

@@ -20,7 +20,7 @@ struct PlacedChar {
     FontStyle Style = FontStyle::Normal;
     int Size = 0;
     float Advance = 0.0f;
-    FontMetrics Metrics;                 // of its family at its size
+    FontMetrics Metrics;                 // of the text's own family at its size, which sets the line
     bool Shown = false;                  // false on lines truncated below the rect
 };
 

@@ -46,6 +46,25 @@ TEST_F(DesktopKeysScenarioTest, EveryScreenOpensFocusedOnItsPrimaryControlAndSpa
     game.Ok({{"cmd", "goto"}, {"state", "Settings"}});
     game.Run(1.0);
     EXPECT_EQ(Focused(game), "Canvas/SettingsPanel/Back");
+    game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
+    game.Run(1.0);
+    EXPECT_EQ(Focused(game), "Canvas/WheelPanel/Spin");
+}
+
+TEST_F(DesktopKeysScenarioTest, TheFocusRingTakesTheShapeOfTheControlItIsOn) {
+    GameProcess game(dir.Path());
+    game.Run(GameProcess::IntroductionSeconds);
+    const auto shown = [&game](const char* look) {
+        return game.Ok({{"cmd", "get"}, {"path", std::string("FocusCanvas/FocusRing/Frame/") + look}})["activeInHierarchy"]
+            .get<bool>();
+    };
+    ASSERT_EQ(Focused(game), "Canvas/HomePanel/StartButtons/NewGame");
+    EXPECT_TRUE(shown("Rounded"));
+    EXPECT_FALSE(shown("Round"));
+    for (int step = 0; step < 20 && Focused(game) != "Canvas/HomePanel/HowToPlay"; ++step) Key(game, "right");
+    ASSERT_EQ(Focused(game), "Canvas/HomePanel/HowToPlay");
+    EXPECT_TRUE(shown("Round"));
+    EXPECT_FALSE(shown("Rounded"));
 }
 
 TEST_F(DesktopKeysScenarioTest, PPausesAndPressedAgainContinues) {

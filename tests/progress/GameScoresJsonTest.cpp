@@ -108,7 +108,7 @@ TEST_F(GameScoresJsonTest, ReadsBackEveryStoredMember) {
     written.SetGamePlaySave(play);
     written.SetLanguage("fr");
     const std::string text = GameScoresJson::Write(written);
-    MultiLanguage::MultiLanguageManager::ResetForTests();
+    MultiLanguage::MultiLanguageManager::ResetProcessState();
 
     GameScores read;
     ASSERT_EQ(Read(text, read), Result::Record);
@@ -281,7 +281,7 @@ TEST_F(GameScoresJsonTest, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead)
         Json bad = good, expected = good;
         member(bad) = Json::parse(c.Bad);
         member(expected) = Json::parse(c.Default);
-        MultiLanguage::MultiLanguageManager::ResetForTests();
+        MultiLanguage::MultiLanguageManager::ResetProcessState();
 
         GameScores record;
         std::string error;

@@ -26,14 +26,14 @@ class WheelTest : public RecordFixture {
 protected:
     void SetUp() override {
         RecordFixture::SetUp();
-        GameManager::ResetForTests();
-        WheelController::ResetForTests();
+        GameManager::ResetProcessState();
+        WheelController::ResetProcessState();
         engine::Time::Reset();
         controller = scene.CreateObject("WheelController")->AddComponent<WheelController>();
     }
     void TearDown() override {
-        GameManager::ResetForTests();
-        WheelController::ResetForTests();
+        GameManager::ResetProcessState();
+        WheelController::ResetProcessState();
         engine::Time::Reset();
         RecordFixture::TearDown();
     }
@@ -111,7 +111,7 @@ TEST_F(WheelTest, TheCounterStandsStillOnTheSignInPromptPausedOrAfterASpinToday)
                  {"paused", GameState::Pause, 0, false},
                  {"spun today", GameState::Home, 1, true}};
     for (const auto& c : cases) {
-        GameManager::ResetForTests();
+        GameManager::ResetProcessState();
         GameManager::SetGameState(c.State);
         engine::Time::SetTimeScale(c.TimeScale);
         UITemplate::Scores::Instance().SetLastSpin(c.SpunToday ? SaveTime : UITemplate::DateTime{});

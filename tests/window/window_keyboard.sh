@@ -34,7 +34,8 @@ xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   repeat_until "press Return" logged "$2" "HowToPlayPopup closed"
   # Ten seconds into the run the daily wheel offers itself; Escape declines it, so that it does
   # not come over the game.
-  sleep 11
+  wait_until logged "$2" "Daily wheel offered"
+  sleep 1
   press Escape
   sleep 1
   repeat_until "press Return" stored "$1" "\"GamePlaySave\":{"

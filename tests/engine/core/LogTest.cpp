@@ -80,5 +80,19 @@ TEST_F(LogTest, AFileGetsEveryLineAndTheRunBeforeKeepsItsOwn) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(LogTest, AFullFileSaysSoAndTakesNoMoreLines) {
+    const auto file = std::filesystem::temp_directory_path() / ("torsigrid-full-" + std::to_string(::getpid()) + ".log");
+    ASSERT_TRUE(Log::WriteToFile(file));
+    const std::string line(399, 'x');
+    for (int i = 0; i < 8 * 1024 * 1024 / 400 + 10; ++i) Log::Write(line);
+    Log::Write("after");
+    Log::CloseFile();
+    const std::string text = Contents(file);
+    EXPECT_LE(text.size(), 8u * 1024 * 1024 + 100);
+    EXPECT_TRUE(text.ends_with("\nLog file full: later lines are left out\n"));
+    std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + ".old");
+}
+
 } // namespace
 } // namespace engine

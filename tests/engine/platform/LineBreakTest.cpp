@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/IcuLibrary.h"
 #include "engine/platform/IcuLineBreaker.h"
 #include "engine/ui/FixedMetricFontProvider.h"
 #include "engine/ui/LineBreaks.h"
@@ -57,7 +58,7 @@ protected:
 
 TEST_P(LineBreakTest, IcuBreaksByTheScriptsRulesAndTheTableServesWithoutIt) {
     const BreakCase& c = GetParam();
-    ASSERT_TRUE(IcuLineBreaker::Available());
+    ASSERT_NE(IcuLibrary::Functions(), nullptr);
     LineBreaks::SetBreaker(&IcuLineBreaker::Find);
     EXPECT_EQ(Lines(c.Text, c.Language, c.CharsPerLine), Decoded(c.Icu)) << "with ICU";
     // As where ICU cannot be opened (the browser build).

@@ -1,4 +1,4 @@
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/system/RuntimeLibrary.h"
 
 #include <dlfcn.h>
 

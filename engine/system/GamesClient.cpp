@@ -1,4 +1,4 @@
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 namespace engine::platform {
 

@@ -1,11 +1,11 @@
-#include "engine/platform/LetterCase.h"
+#include "engine/system/LetterCase.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "engine/ui/Utf8.h"
 #else
-#include "engine/platform/IcuLibrary.h"
+#include "engine/system/IcuLibrary.h"
 #endif
 
 namespace engine::platform {
