@@ -12,7 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/FetchTransport.h"
+#else
 #include "engine/platform/CurlTransport.h"
 #endif
 #include "engine/platform/LocalGamesClient.h"
@@ -57,13 +59,12 @@ GameSession::GameSession(const Options& options) : _options(options) {
         _games = std::move(local);
     } else if (options.Games == Options::GamesService::Net) {
 #ifdef __EMSCRIPTEN__
-        // The browser's transport (on fetch) is not there yet: the game runs without services.
-        engine::Log::Write("Games service: no HTTP transport in this build; services are off");
+        using Transport = engine::platform::FetchTransport;
 #else
-        _games = std::make_shared<engine::platform::NetGamesClient>(options.GamesServer,
-                                                                     engine::DataFolder::File("games-account.json"),
-                                                                     std::make_unique<engine::platform::CurlTransport>());
+        using Transport = engine::platform::CurlTransport;
 #endif
+        _games = std::make_shared<engine::platform::NetGamesClient>(
+            options.GamesServer, engine::DataFolder::File("games-account.json"), std::make_unique<Transport>());
     }
     UITemplate::SocialFunctions::UseClient(_games);
     _scene = std::make_unique<engine::Scene>();

@@ -103,7 +103,8 @@ ServiceApi::ServiceApi(Storage& storage, const ServiceSettings& settings, Reques
       _log(log),
       _clock(clock ? std::move(clock) : Clock(SystemMilliseconds)),
       _players(settings.PlayerRate, settings.PlayerBurst),
-      _addresses(settings.AddressRate, settings.AddressBurst) {}
+      _addresses(settings.AddressRate, settings.AddressBurst),
+      _crossOrigin(settings.AllowedOrigins) {}
 
 std::string ServiceApi::Address(const httplib::Request& request) const {
     if (_settings.TrustForwardedFor && request.has_header("X-Forwarded-For")) {
@@ -160,6 +161,12 @@ void ServiceApi::Mount(httplib::Server& server) {
     server.Put(R"(/v1/saves/([^/]+))", Guarded(false, bind(&ServiceApi::WriteSave)));
     server.Post(R"(/v1/boards/([^/]+)/scores)", Guarded(false, bind(&ServiceApi::ReportScore)));
     server.Get(R"(/v1/boards/([^/]+))", Guarded(false, bind(&ServiceApi::ReadBoard)));
+    // A browser asks before each kind of call from another page; refusals included, every answer
+    // then says which page may read it.
+    server.Options(R"(/v1/.*)", Guarded(true, bind(&ServiceApi::Preflight)));
+    server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        _crossOrigin.Mark(request, response);
+    });
     // What never reached an operation: an unknown path, or a body over the cap.
     server.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;
@@ -262,6 +269,12 @@ void ServiceApi::ReadBoard(const httplib::Request& request, httplib::Response& r
     for (const BoardEntry& entry : _storage.TopScores(board, rows)) scores.push_back(EntryJson(entry));
     const auto own = _storage.ScoreOf(board, caller.Who.Id);
     Answer(response, 200, {{"scores", scores}, {"player", own ? EntryJson(*own) : Json(nullptr)}});
+}
+
+void ServiceApi::Preflight(const httplib::Request& request, httplib::Response& response, const Caller&) {
+    const std::string origin = request.get_header_value("Origin");
+    if (!_crossOrigin.Allows(origin)) throw Refusal{403, origin.empty() ? "no origin" : "origin " + origin + " is not allowed"};
+    CrossOrigin::AnswerPreflight(response);
 }
 
 } // namespace gameservices

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "server/CrossOrigin.h"
 #include "server/RateLimiter.h"
 #include "server/RequestLog.h"
 #include "server/ServiceSettings.h"
@@ -43,6 +44,7 @@ private:
     void WriteSave(const httplib::Request&, httplib::Response&, const Caller&);
     void ReportScore(const httplib::Request&, httplib::Response&, const Caller&);
     void ReadBoard(const httplib::Request&, httplib::Response&, const Caller&);
+    void Preflight(const httplib::Request&, httplib::Response&, const Caller&);
 
     Storage& _storage;
     ServiceSettings _settings;
@@ -50,6 +52,7 @@ private:
     Clock _clock;
     RateLimiter _players;
     RateLimiter _addresses;
+    CrossOrigin _crossOrigin;
 };
 
 } // namespace gameservices

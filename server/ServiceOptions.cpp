@@ -3,6 +3,8 @@
 #include <charconv>
 #include <functional>
 
+#include "server/CrossOrigin.h"
+
 namespace gameservices {
 
 namespace {
@@ -39,6 +41,8 @@ const char* ServiceOptions::Usage() {
            "  --seconds-per-point S     the fastest grid, for the impossible-score bound (default 2)\n"
            "  --max-body BYTES          largest request body (default 65536)\n"
            "  --trust-forwarded-for     take the caller from X-Forwarded-For (only behind your own proxy)\n"
+           "  --allow-origin ORIGIN     a web page that may call from a browser, like https://play.example.org\n"
+           "                            (repeat for more; none by default)\n"
            "  --help                    this text\n";
 }
 
@@ -71,6 +75,10 @@ std::string ServiceOptions::Parse(int argc, char** argv, ServiceOptions& options
         } else if (arg == "--seconds-per-point") {
             if (!next(value) || !ReadNumber(value, options.Limits.SecondsPerPoint, 0.001, 3600.0))
                 return "--seconds-per-point needs seconds from 0.001 to 3600";
+        } else if (arg == "--allow-origin") {
+            const auto origin = next(value) ? CrossOrigin::Normal(value) : std::nullopt;
+            if (!origin) return "--allow-origin needs a page's origin, like https://play.example.org (no path, no *)";
+            options.Limits.AllowedOrigins.push_back(*origin);
         } else if (arg == "--max-body") {
             if (!next(value) || !ReadNumber<size_t>(value, options.Limits.MaxBodyBytes, 1024, 64 << 20))
                 return "--max-body needs bytes from 1024 to 67108864";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace gameservices {
 
@@ -19,6 +21,8 @@ struct ServiceSettings {
     // Behind a reverse proxy the caller is the last address the proxy appended to
     // X-Forwarded-For; the header is believed only when this is set.
     bool TrustForwardedFor = false;
+    // Web pages that may call the service from a browser, as "https://host[:port]"; none by default.
+    std::vector<std::string> AllowedOrigins;
 };
 
 } // namespace gameservices

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in the browser. tools/web.sh builds it into build-web/site/;
 #   --serve [PORT]  then serves that folder on 127.0.0.1 and prints the address;
-#   --test          then plays it in headless Chromium (tests/web).
+#   --test          then plays it in headless Chromium (tests/web), also against the desktop
+#                   build's torsigrid-services (build/, or $TORSIGRID_SERVICES).
 # Installs what is missing from Debian (emscripten, chromium) and npm (playwright-core, pinned by
 # tests/web/package-lock.json). The cross-built libraries are kept in a cache keyed by their
 # recipe, so a second run rebuilds none of them.
@@ -52,5 +53,6 @@ case "$mode" in
     apt_install chromium chromium-driver
     (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
     node "$root/tests/web/play.mjs" "$build/site"
+    node "$root/tests/web/games.mjs" "$build/site" "${TORSIGRID_SERVICES:-$root/build/torsigrid-services}"
     ;;
 esac

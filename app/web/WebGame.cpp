@@ -65,6 +65,7 @@ void WebGame::Frame() {
     if (_timings && _timings->Count() < _framesToTime) _timings->FramePresented(start);
     engine::AudioBackend::Current().Update();
     SyncWhenStoreChanged();
+    _accountSync.Watch(_session.Games());
     HandShares();
     WatchLanguage();
 }

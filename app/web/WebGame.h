@@ -7,6 +7,7 @@
 #include "app/Driver.h"
 #include "app/FrameTimings.h"
 #include "app/GameSession.h"
+#include "app/web/AccountSync.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FrameClock.h"
 
@@ -47,6 +48,7 @@ private:
     GameSession _session;
     Driver _driver;
     engine::platform::FrameClock _clock;
+    AccountSync _accountSync;
     std::optional<FrameTimings> _timings;
     int _framesToTime = 0;
     std::string _answer;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "app/web/PageGamesChoice.h"
 #include "app/web/WebGame.h"
 #include "engine/platform/FontLocator.h"
 
@@ -46,11 +47,12 @@ EMSCRIPTEN_KEEPALIVE const char* TorsigridFrameReport() {
 
 // The page passes the options as a command line (the data folder, the platform, a test's seed).
 int main(int argc, char** argv) {
-    const ParsedOptions parsed = ParseOptions(argc, argv);
+    ParsedOptions parsed = ParseOptions(argc, argv);
     if (!parsed.Error.empty()) {
         std::cerr << "torsigrid: " << parsed.Error << '\n';
         return 2;
     }
+    ApplyPageGamesChoice(parsed.Values);
     engine::platform::FontLocator::StartLoading();
     game = WebGame::Create(parsed.Values);
     if (!game) {

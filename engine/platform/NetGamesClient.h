@@ -14,10 +14,11 @@
 namespace engine::platform {
 
 // The game services of torsigrid-services, over its HTTP JSON API. Requests go out through the
-// transport (off the main thread); their answers wait in an inbox until DeliverCompletions, so
-// every completion runs on the main thread in the frame loop, as the stand-in's do. A failure
-// or a time-out completes with the matching status. Sign-in creates the anonymous player on
-// first use and keeps its id and token in the account file.
+// transport without holding up a frame (curl's thread on the desktop, fetch in the browser);
+// their answers wait in an inbox until DeliverCompletions, so every completion runs on the main
+// thread in the frame loop, as the stand-in's do. A failure or a time-out completes with the
+// matching status. Sign-in creates the anonymous player on first use and keeps its id and token
+// in the account file.
 class NetGamesClient : public GamesClient {
 public:
     NetGamesClient(std::string serverUrl, std::filesystem::path accountFile, std::unique_ptr<HttpTransport> transport);

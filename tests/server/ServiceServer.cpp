@@ -30,12 +30,14 @@ ServiceServer::Reply ServiceServer::Call(const std::string& method, const std::s
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     if (!ForwardedFor.empty()) headers.emplace("X-Forwarded-For", ForwardedFor);
-    httplib::Result result = method == "GET"    ? _client->Get(path.c_str(), headers)
-                             : method == "PUT"  ? _client->Put(path.c_str(), headers, body, "application/json")
-                                                : _client->Post(path.c_str(), headers, body, "application/json");
+    if (!Origin.empty()) headers.emplace("Origin", Origin);
+    httplib::Result result = method == "GET"       ? _client->Get(path.c_str(), headers)
+                             : method == "OPTIONS" ? _client->Options(path.c_str(), headers)
+                             : method == "PUT"     ? _client->Put(path.c_str(), headers, body, "application/json")
+                                                   : _client->Post(path.c_str(), headers, body, "application/json");
     if (!result) return {};
     Json parsed = Json::parse(result->body, nullptr, false);
-    return {result->status, parsed.is_discarded() ? Json() : parsed};
+    return {result->status, parsed.is_discarded() ? Json() : parsed, result->headers};
 }
 
 ServiceServer::Account ServiceServer::CreatePlayer() {

@@ -23,6 +23,7 @@ public:
     struct Reply {
         int Status = 0;
         Json Body;
+        httplib::Headers Headers;
     };
     struct Account {
         std::string Id;
@@ -40,6 +41,8 @@ public:
     Account CreatePlayer();
     // Sent as X-Forwarded-For with every call when set, as a proxy in front would.
     std::string ForwardedFor;
+    // Sent as Origin with every call when set, as a browser would from a page.
+    std::string Origin;
     void Advance(double seconds) { _now += static_cast<int64_t>(seconds * 1000); }
     std::vector<std::string> Lines();
     FreshStorage& Store() { return _store; }

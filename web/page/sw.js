@@ -21,6 +21,8 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // A games service behind the page's own address answers each player afresh: never kept.
+  if (request.headers.has('Authorization')) return;
   event.respondWith(caches.open(CACHE).then(async (cache) => {
     const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
     if (kept) return kept;
