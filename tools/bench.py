@@ -218,7 +218,27 @@ class Bench:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
+# Sections of the results file that other tools write; a new table keeps them as they stand.
+KEPT_SECTIONS = ("## The game-services server under load",)
+
+
+def kept_sections(path):
+    """The sections of an existing results file that this tool does not write."""
+    try:
+        text = open(path).read()
+    except FileNotFoundError:
+        return []
+    kept, keeping = [], False
+    for line in text.splitlines():
+        if line.startswith("## "):
+            keeping = line.strip() in KEPT_SECTIONS
+        if keeping:
+            kept.append(line)
+    return kept
+
+
 def write_results(path, command, runs, rows):
+    kept = kept_sections(path)
     lines = ["# Benchmark results", "",
              f"`{command}` on {time.strftime('%Y-%m-%d')}, Release build, software renderer, dummy video and",
              f"audio drivers. The game and the bare program ran interleaved, {runs} pairs, each run in a fresh",
@@ -230,6 +250,8 @@ def write_results(path, command, runs, rows):
             lines.append(f"| {name} | {game:.2f}{suffix} | | | |")
         else:
             lines.append(f"| {name} | {game:.2f}{suffix} | {bare:.2f}{suffix} | {ratio:.2f} | {low:.2f}-{high:.2f} |")
+    if kept:
+        lines += [""] + kept
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")
 
