@@ -14,8 +14,9 @@ engine::SceneObject* BuildAccessibilityPopup(engine::SceneObject* canvas) {
     engine::SceneObject* root = UiKit::Place(canvas, "AccessibilityPopup", {0.5f, 0.5f}, {960, 800});
     auto* popup = root->AddComponent<Popup>();
     UiKit::AddImage(root, "panel", Palette::Panel, 40);
-    // Clear of the close control on both sides, so a long title shrinks instead of running under it.
-    auto* title = UiKit::Place(root, "Title", {0.5f, 1.0f}, {600, 130}, {0, -100});
+    // Clear of the close control and its focus ring on both sides, so a long title shrinks instead
+    // of running into them.
+    auto* title = UiKit::Place(root, "Title", {0.5f, 1.0f}, {560, 130}, {0, -100});
     UiKit::AddLabel(title, "Accessibility", 68, Palette::Text, true);
     auto* close = UiKit::AddButton(root, "Close", {1.0f, 1.0f}, {120, 120}, {-90, -90},
                                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_close"});

@@ -53,7 +53,9 @@ engine::SceneObject* BuildHowToPlayPopup(engine::SceneObject* canvas) {
     auto* popup = root->AddComponent<Popup>();
     UiKit::AddImage(root, "panel", Palette::Panel, 40);
 
-    auto* title = UiKit::Place(root, "Title", {0.5f, 1.0f}, {640, 130}, {0, -100});
+    // Clear of the close control and its focus ring on both sides, so a long title shrinks instead
+    // of running into them.
+    auto* title = UiKit::Place(root, "Title", {0.5f, 1.0f}, {560, 130}, {0, -100});
     UiKit::AddLabel(title, "How to play", 76, Palette::Text, true);
     auto* close = UiKit::AddButton(root, "Close", {1.0f, 1.0f}, {120, 120}, {-90, -90},
                                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_close"});

@@ -73,7 +73,8 @@ void BuildLevelsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     UiKit::AddImage(note, "panel", Palette::PanelLight, 40)->SetRaycastTarget(false);
     auto* noteIcon = UiKit::Place(note, "Icon", {0.0f, 0.5f}, {64, 64}, {70, 0});
     UiKit::AddImage(noteIcon, "icon_lock", Palette::Coin)->SetRaycastTarget(false);
-    auto* noteText = UiKit::Fill(note, "Text", 120, 10, 30, 10);
+    // The right margin matches the lock's inset, so a long line does not run into the pill's edge.
+    auto* noteText = UiKit::Fill(note, "Text", 120, 10, 60, 10);
     UiKit::AddLabel(noteText, "Previous level first", 46, Palette::Text, true)
         ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     note->SetActive(false);

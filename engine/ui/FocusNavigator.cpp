@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FirstFocus.h"
 #include "engine/ui/OutOfFocusOrder.h"
@@ -196,7 +197,9 @@ void FocusNavigator::Press() {
 
 std::optional<Rect> FocusNavigator::FocusedRect() const {
     SceneObject* focused = _focused.Get();
-    if (!focused || !focused->ActiveInHierarchy()) return std::nullopt;
+    // A control faded out to nothing (the Ready control while the grid tumbles) keeps no ring
+    // around empty space.
+    if (!focused || !focused->ActiveInHierarchy() || CanvasGroup::EffectiveAlpha(*focused) <= 0.0f) return std::nullopt;
     const bool pressable = std::any_of(focused->Components().begin(), focused->Components().end(),
                                        [](const auto& c) { return IsPressTarget(*c); });
     return pressable ? EventSystem::ScreenRect(*focused) : std::nullopt;

@@ -42,7 +42,7 @@ private:
     void Move(int step, bool byRow);
     void Press();
     // The focused target's rectangle in screen pixels (origin top-left) while it is live and
-    // interactable; whether something covers it is asked only when a key is pressed.
+    // interactable and not faded out; whether something covers it is asked only when a key is pressed.
     std::optional<Rect> FocusedRect() const;
 
     // Takes the latest offer that is shown and, while offers are fresh, also reachable.
