@@ -114,11 +114,10 @@ void WebGame::HandShares() {
 }
 
 void WebGame::WatchLanguage() {
-    const std::string& language = MultiLanguage::MultiLanguageManager::CurrentLanguage();
-    if (language == _language) return;
-    _language = language;
-    if (!_cjkWanted && IsCjk(language)) {
-        _cjkWanted = true;
-        WebPage::WantCjkFonts();
-    }
+    if (_cjkWanted) return;
+    // The language list names every language in its own script.
+    const bool listShown = UITemplate::GameManager::GetGameState() == GameState::Languages;
+    if (!listShown && !IsCjk(MultiLanguage::MultiLanguageManager::CurrentLanguage())) return;
+    _cjkWanted = true;
+    WebPage::WantCjkFonts();
 }

@@ -41,6 +41,7 @@ private:
     explicit WebGame(const Options& options, std::unique_ptr<engine::platform::Backend> backend);
     void SyncWhenStoreChanged();
     void HandShares();
+    // Asks the page for the CJK fonts once something on screen is written in a CJK script.
     void WatchLanguage();
 
     std::unique_ptr<engine::platform::Backend> _backend;
@@ -53,5 +54,4 @@ private:
     int _storeChanges = 0;
     bool _releaseBack = false;
     bool _cjkWanted = false;
-    std::string _language;
 };
