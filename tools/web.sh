@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in the browser. tools/web.sh builds it into build-web/site/;
 #   --serve [PORT]  then serves that folder on 127.0.0.1 and prints the address;
-#   --test          then plays it in headless Chromium (tests/web).
+#   --test          then plays it in headless Chromium (tests/web);
+#   --libs          only builds the cached libraries.
 # Installs what is missing from Debian (emscripten, chromium) and npm (playwright-core, pinned by
 # tests/web/package-lock.json). The cross-built libraries are kept in a cache keyed by their
 # recipe, so a second run rebuilds none of them.
@@ -12,7 +13,7 @@ port=8000
 case "${1:-}" in
   --serve) mode="serve"; port="${2:-8000}" ;;
   --test) mode="test" ;;
-  --libs) mode="libs" ;; # the libraries alone, for work on the web sources
+  --libs) mode="libs" ;;
   "") ;;
   *) echo "usage: tools/web.sh [--serve [PORT] | --test | --libs]" >&2; exit 2 ;;
 esac
