@@ -1,5 +1,7 @@
 #include "engine/platform/Backend.h"
 
+#include <utility>
+
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -47,7 +49,10 @@ std::unique_ptr<Backend> Backend::CreateOffscreen(int width, int height) {
 void Backend::InstallInto(Scene& scene) {
     _scene = &scene;
     _renderer->Textures().ProvideSpriteSizes();
-    if (!_fonts) _fonts = std::make_unique<SdlFontProvider>();
+    if (!_fonts) {
+        _fonts = std::make_unique<SdlFontProvider>();
+        _fonts->SetOnFaceMissing(_onFontMissing);
+    }
     FontProvider::SetCurrent(_fonts.get());
     ApplyScreenSize();
     Device::SetScreenCapturer([this](const std::string& path) { return Capture(path); });
@@ -62,6 +67,11 @@ void Backend::InstallInto(Scene& scene) {
 }
 
 int Backend::OpenFontFaces() const { return _fonts ? _fonts->OpenFaceCount() : 0; }
+
+void Backend::SetOnFontMissing(std::function<void()> handler) {
+    _onFontMissing = std::move(handler);
+    if (_fonts) _fonts->SetOnFaceMissing(_onFontMissing);
+}
 
 void Backend::FontFilesAdded() {
     if (!_fonts) return;

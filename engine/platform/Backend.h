@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/platform/WindowOptions.h"
@@ -49,6 +50,9 @@ public:
     int Height() const;
     // Font faces opened so far; each stays open for the backend's life.
     int OpenFontFaces() const;
+    // Called when a text needs a font face that is not there (the browser's page then fetches the
+    // fonts it keeps apart), once per face until FontFilesAdded.
+    void SetOnFontMissing(std::function<void()> handler);
     // Font files have arrived since start-up: faces missing until now are looked for again and
     // every text is laid out anew on the next frame.
     void FontFilesAdded();
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<OffscreenTarget> _offscreen;
     std::unique_ptr<SdlEventPump> _events;
     std::unique_ptr<SdlFontProvider> _fonts;
+    std::function<void()> _onFontMissing;
     // Shared with the render system, which does nothing once the backend is gone.
     std::shared_ptr<SdlRenderer> _renderer;
     Scene* _scene = nullptr;

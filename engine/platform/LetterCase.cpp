@@ -2,6 +2,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/ui/Utf8.h"
 #else
 #include "engine/platform/IcuLibrary.h"
 #endif
@@ -36,7 +38,8 @@ std::optional<LetterCase> LetterCase::For(std::string_view language) { return Le
 
 std::string LetterCase::Changed(std::string_view text, bool upper) const {
     if (text.empty()) return {};
-    const std::string source(text);
+    // The page's own UTF-8 reader garbles a broken byte and what follows it.
+    const std::string source = Utf8::WellFormed(text);
     std::string out(source.size() + 8, '\0');
     int needed = ChangeLetterCase(source.c_str(), _locale.c_str(), upper, out.data(), static_cast<int>(out.size()));
     if (needed > static_cast<int>(out.size())) {

@@ -25,6 +25,7 @@ SdlFontFace* SdlFontProvider::Face(const std::string& family, FontStyle style, c
     if (_ready) {
         if (const auto file = FontLocator::Find(family, IsBold(style), IsItalic(style), language)) face = SdlFontFace::Open(*file);
     }
+    if (!face && _onFaceMissing) _onFaceMissing();
     // Kept even when null, so a missing font is looked for (and reported) once.
     _faces.push_back({family, style, std::move(face)});
     return _faces.back().Face.get();

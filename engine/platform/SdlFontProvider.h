@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/SdlFontFace.h"
@@ -36,6 +38,8 @@ public:
     // Font files have been added (the browser's page fetches its CJK fonts when they are first
     // needed): the faces that could not be found are looked for again on their next use.
     void ForgetMissingFaces();
+    // Called when a face asked for cannot be found; each is looked for once until ForgetMissingFaces.
+    void SetOnFaceMissing(std::function<void()> handler) { _onFaceMissing = std::move(handler); }
 
 private:
     struct Fallback {
@@ -53,6 +57,7 @@ private:
     const std::array<Fallback, 2> _fallbacks{{{"DejaVu Sans", ""}, {"Noto Sans CJK JP", "ja"}}};
     bool _ready = false;
     std::vector<OpenFace> _faces;
+    std::function<void()> _onFaceMissing;
     FixedMetricFontProvider _standIn;
 };
 

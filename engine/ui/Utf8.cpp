@@ -53,6 +53,18 @@ std::u32string Utf8::Decode(std::string_view text) {
     return out;
 }
 
+std::string Utf8::WellFormed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto [value, length] = Next(text.substr(i));
+        if (value == Replacement && length == 1) out += "\xEF\xBF\xBD";
+        else out += text.substr(i, length);
+        i += length;
+    }
+    return out;
+}
+
 size_t Utf8::CountCodePoints(std::string_view text) {
     size_t count = 0;
     for (size_t i = 0; i < text.size(); ++count) i += Next(text.substr(i)).second;

@@ -15,6 +15,8 @@ public:
     static size_t CountCodePoints(std::string_view text);
     // The start of text holding its first count code points, as CountCodePoints counts them.
     static std::string_view Prefix(std::string_view text, size_t count);
+    // The text with each byte of a malformed sequence replaced by U+FFFD, as Decode reads it.
+    static std::string WellFormed(std::string_view text);
 };
 
 } // namespace engine
