@@ -41,8 +41,6 @@ private:
     explicit WebGame(const Options& options, std::unique_ptr<engine::platform::Backend> backend);
     void SyncWhenStoreChanged();
     void HandShares();
-    // Asks the page for the CJK fonts once something on screen is written in a CJK script.
-    void WatchLanguage();
 
     std::unique_ptr<engine::platform::Backend> _backend;
     GameSession _session;
@@ -53,5 +51,4 @@ private:
     std::string _answer;
     int _storeChanges = 0;
     bool _releaseBack = false;
-    bool _cjkWanted = false;
 };
