@@ -46,14 +46,14 @@ WebGame::~WebGame() {
     engine::AudioBackend::SetCurrent(nullptr);
 }
 
-void WebGame::Frame() {
+bool WebGame::Frame() {
     if (_releaseBack) {
         engine::Input::FeedKeyUp(engine::KeyCode::Escape);
         _releaseBack = false;
     }
     if (!_backend->PumpEvents()) {
         PageHidden();
-        return;
+        return false;
     }
     const auto start = FrameTimings::Clock::now();
     _session.Step(_clock.Tick());
@@ -62,6 +62,7 @@ void WebGame::Frame() {
     engine::AudioBackend::Current().Update();
     SyncWhenStoreChanged();
     HandShares();
+    return true;
 }
 
 const std::string& WebGame::Drive(const std::string& line) {

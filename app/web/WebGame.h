@@ -23,7 +23,8 @@ public:
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
-    void Frame();
+    // False once the window has been closed: the game is saved and runs no more frames.
+    bool Frame();
     // One driver command line in, its answer line out.
     const std::string& Drive(const std::string& line);
     // The browser's back: the game's back key, or false where the game has nowhere to go back
