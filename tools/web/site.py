@@ -5,15 +5,16 @@ import gzip
 import hashlib
 import json
 import os
+import shutil
 import subprocess
 import sys
 
 FILE_PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 CJK_FACES = ["NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc"]
 # Fetched with the page on a first visit; the CJK fonts come later, when a CJK language shows.
-FIRST_VISIT = ["./", "index.html", "page.js", "manifest.webmanifest", "icon-192.png", "icon-512.png",
+FIRST_VISIT = ["./", "index.html", "page.js", "manifest.webmanifest", "logo.svg", "icon-192.png", "icon-512.png",
                "torsigrid.js", "torsigrid.wasm", "torsigrid.data"]
-COMPRESSED = (".html", ".js", ".wasm", ".data", ".webmanifest")
+COMPRESSED = (".html", ".js", ".wasm", ".data", ".webmanifest", ".svg")
 
 
 def newest_change(folder):
@@ -46,7 +47,9 @@ def package_cjk_fonts(site, source, font_dir):
 
 
 def render_icons(site, source):
+    """The installed app's icons on the palette's background; the page itself shows the logo."""
     logo = os.path.join(source, "assets", "Sprites", "logo.svg")
+    shutil.copyfile(logo, os.path.join(site, "logo.svg"))
     for size in (192, 512):
         out = os.path.join(site, f"icon-{size}.png")
         if not os.path.exists(out) or os.path.getmtime(out) < os.path.getmtime(logo):
