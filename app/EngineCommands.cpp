@@ -79,11 +79,12 @@ engine::KeyCode ParseKey(const std::string& name) {
         {"escape", engine::KeyCode::Escape}, {"left", engine::KeyCode::LeftArrow},
         {"right", engine::KeyCode::RightArrow}, {"up", engine::KeyCode::UpArrow},
         {"down", engine::KeyCode::DownArrow}, {"space", engine::KeyCode::Space},
-        {"return", engine::KeyCode::Return}, {"p", engine::KeyCode::P}};
+        {"return", engine::KeyCode::Return}, {"p", engine::KeyCode::P},
+        {"m", engine::KeyCode::M}};
     for (const auto& [keyName, code] : keys) {
         if (name == keyName) return code;
     }
-    throw DriverError("\"key\" must be escape, left, right, up, down, space, return or p");
+    throw DriverError("\"key\" must be escape, left, right, up, down, space, return, p or m");
 }
 
 engine::NetworkReachability ParseNetwork(const Json& value) {
@@ -203,6 +204,11 @@ void RegisterEngineCommands(Driver& driver) {
             engine::Device::SetInternetReachability(ParseNetwork(request["network"]));
             changed = true;
         }
+        if (request.contains("windowFocus")) {
+            if (!request["windowFocus"].is_boolean()) throw DriverError("\"windowFocus\" must be true or false");
+            engine::Input::FeedFocus(request["windowFocus"].get<bool>());
+            changed = true;
+        }
         if (request.contains("timeScale")) {
             const double scale = RequireNumber(request, "timeScale");
             if (!(scale >= 0.0 && scale <= 100.0)) throw DriverError("\"timeScale\" must be from 0 to 100");
@@ -211,7 +217,7 @@ void RegisterEngineCommands(Driver& driver) {
         }
         if (request.contains("language")) {
             const std::string language = RequireString(request, "language");
-            if (language.empty()) throw DriverError("\"language\" must not be empty");
+            if (!engine::Device::IsSystemLanguageName(language)) throw DriverError("no language named " + language);
             engine::Device::SetSystemLanguage(language);
             changed = true;
         }

@@ -8,10 +8,15 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Device.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/platform/CurlTransport.h"
+#endif
 #include "engine/platform/LocalGamesClient.h"
+#include "engine/platform/NetGamesClient.h"
 #include "services/SocialFunctions.h"
 
 namespace {
@@ -46,10 +51,21 @@ GameSession::GameSession(const Options& options) : _options(options) {
     engine::KeyValueStore::Open(engine::DataFolder::File("prefs.sqlite3"));
     engine::Resources::SetRoots({engine::Resources::DefaultRoot()});
     if (options.Games == Options::GamesService::Local) {
-        _localGames = std::make_shared<engine::platform::LocalGamesClient>(engine::DataFolder::File("games.sqlite3"));
-        _localGames->SetLatency(options.GamesLatency);
+        auto local = std::make_shared<engine::platform::LocalGamesClient>(engine::DataFolder::File("games.sqlite3"));
+        local->SetLatency(options.GamesLatency);
+        _localGames = local.get();
+        _games = std::move(local);
+    } else if (options.Games == Options::GamesService::Net) {
+#ifdef __EMSCRIPTEN__
+        // The browser's transport (on fetch) is not there yet: the game runs without services.
+        engine::Log::Write("Games service: no HTTP transport in this build; services are off");
+#else
+        _games = std::make_shared<engine::platform::NetGamesClient>(options.GamesServer,
+                                                                     engine::DataFolder::File("games-account.json"),
+                                                                     std::make_unique<engine::platform::CurlTransport>());
+#endif
     }
-    UITemplate::SocialFunctions::UseClient(_localGames);
+    UITemplate::SocialFunctions::UseClient(_games);
     _scene = std::make_unique<engine::Scene>();
     // The service's answers arrive on the main thread, at the start of a frame.
     _scene->AddSystem(engine::FramePhase::Input, [] {

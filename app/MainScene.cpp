@@ -5,6 +5,7 @@
 #include "app/scene/Panels.h"
 #include "app/scene/UiKit.h"
 #include "audio/MusicController.h"
+#include "audio/MuteKey.h"
 #include "audio/SoundController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "localisation/MultiLanguageManager.h"
 #include "progress/WheelController.h"
 #include "puzzle/SoundManager.h"
+#include "screens/AttentionPause.h"
 #include "screens/UiManager.h"
 #include "services/SocialFunctions.h"
 
@@ -53,6 +55,9 @@ void BuildAudio(engine::Scene& scene) {
     auto* clips = scene.CreateObject("GameSounds")->AddComponent<SoundManager>();
     clips->IncorrectClick = AudioClip::Load("wrong");
     clips->GameOverSound = AudioClip::Load("game_over");
+    clips->CountdownTickSound = AudioClip::Load("countdown_tick");
+    clips->TimesUpSound = AudioClip::Load("times_up");
+    clips->NewBestSound = AudioClip::Load("new_best");
     clips->ListRightSounds = {AudioClip::Load("right_1"), AudioClip::Load("right_2"), AudioClip::Load("right_3"),
                               AudioClip::Load("right_4")};
 }
@@ -73,6 +78,8 @@ void BuildMainScene(engine::Scene& scene) {
         if (auto group = UITemplate::LevelGroup::Load(std::string("LevelGroups/") + pack)) presets->Difficulties.push_back(*group);
     }
 
+    scene.CreateObject("MuteKey")->AddComponent<UITemplate::MuteKey>();
+    scene.CreateObject("AttentionPause")->AddComponent<UITemplate::AttentionPause>();
     // Offers the daily wheel a few seconds into the run, from whatever screen is up.
     scene.CreateObject("WheelController")->AddComponent<UITemplate::WheelController>();
 
@@ -91,7 +98,6 @@ void BuildMainScene(engine::Scene& scene) {
     BuildSettingsPanel(canvas, *ui);
     BuildRatePanel(canvas, *ui);
     BuildLanguagesPanel(canvas, *ui);
-    BuildComingPanels(canvas, *ui);
     BuildLeaderBoardPanels(canvas, *ui);
     BuildPackagesPanel(canvas, *ui);
     BuildLevelsPanel(canvas, *ui);

@@ -13,6 +13,8 @@ struct Options {
     bool Help = false;
     bool Version = false;
     bool Fullscreen = false;
+    // The debug log on standard error too; otherwise only in the data folder's log file.
+    bool Verbose = false;
     std::string DataDir;
     std::optional<uint64_t> Seed;
     // The device's clock at the start, advancing with the game's real time; the system clock when unset.
@@ -20,9 +22,10 @@ struct Options {
     engine::RuntimePlatform Platform = engine::RuntimePlatform::Android;
     std::string DeviceLanguage = "English";
     bool Offline = false;
-    // The game services: the local stand-in, or none at all.
-    enum class GamesService { Local, Off };
+    // The game services: the local stand-in, a torsigrid-services server, or none at all.
+    enum class GamesService { Local, Net, Off };
     GamesService Games = GamesService::Local;
+    std::string GamesServer; // the server's base URL, with --games net
     double GamesLatency = 0.0;
     int ScreenWidth = 1080;
     int ScreenHeight = 1920;

@@ -14,7 +14,7 @@ using engine::platform::LocalGamesClient;
 
 LocalGamesClient& RequireLocalGames(Driver& driver) {
     LocalGamesClient* games = driver.Session().LocalGames();
-    if (!games) throw DriverError("the game services are off (--games off)");
+    if (!games) throw DriverError("these settings belong to the local stand-in (--games local)");
     return *games;
 }
 
@@ -94,8 +94,10 @@ void RegisterServicesCommands(Driver& driver) {
                     {"SaveLoaded", UITemplate::SocialFunctions::SaveLoaded()},
                     {"GooglePlayMessageShowed", UITemplate::GooglePlayMessage::GooglePlayMessageShowed()},
                     {"GooglePlayMessageAllowed", UITemplate::GooglePlayMessage::GooglePlayMessageAllowed()}};
+        const auto* client = driver.Session().Games();
         const LocalGamesClient* games = driver.Session().LocalGames();
-        answer["games"] = games ? "local" : "off";
+        answer["games"] = games ? "local" : client ? "net" : "off";
+        if (client && !games) answer["pending"] = client->PendingCompletions();
         if (!games) return answer;
         answer["cloudCopy"] = CloudCopyOf(*games);
         answer["pending"] = games->PendingCompletions();

@@ -13,35 +13,35 @@
 #include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 #include "progress/WheelController.h"
-#include "progress/WheelController.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/QuandleGamePlaySave.h"
 #include "puzzle/TorsigridGameControls.h"
 #include "screens/ColorsPreset.h"
 #include "screens/UiManager.h"
+#include "services/LeaderBoardManager.h"
 #include "services/SocialFunctions.h"
 #include "services/Utilities.h"
 
 void StaticHubs::Reset() {
-    UITemplate::GameManager::ResetForTests();
-    UITemplate::GameEvents::ResetForTests();
+    UITemplate::GameManager::ResetProcessState();
+    UITemplate::GameEvents::ResetProcessState();
     UITemplate::SimpleGamePlayManager::HintScoreCost = UITemplate::SimpleGamePlayManager::DefaultHintScoreCost;
-    UITemplate::SoundManager::ResetForTests();
-    UITemplate::Scores::ResetForTests();
-    UITemplate::PracticeSession::ResetForTests();
-    UITemplate::LevelSession::ResetForTests();
-    UITemplate::KeptEndlessGame::ResetForTests();
+    UITemplate::SoundManager::ResetProcessState();
+    UITemplate::Scores::ResetProcessState();
+    UITemplate::PracticeSession::ResetProcessState();
+    UITemplate::LevelSession::ResetProcessState();
+    UITemplate::KeptEndlessGame::ResetProcessState();
     UITemplate::DateTime::SetNowSource({});
-    UITemplate::Utilities::ResetForTests();
-    UITemplate::SocialFunctions::ResetForTests();
+    UITemplate::Utilities::ResetProcessState();
+    UITemplate::SocialFunctions::ResetProcessState();
+    UITemplate::LeaderBoardManager::GameModeString.clear();
     UITemplate::ColorsPreset::ResetCache();
     UITemplate::UiManager::_firstLoad = true;
-    UITemplate::WheelController::ResetForTests();
-    MultiLanguage::MultiLanguageManager::ResetForTests();
+    UITemplate::WheelController::ResetProcessState();
+    MultiLanguage::MultiLanguageManager::ResetProcessState();
     MultiLanguage::FontStylePreset::ResetCache();
-    QuandleGamePlaySave::ResetForTests();
-    TorsigridGameControls::ResetForTests();
-    ItemClick::ResetForTests();
-    UITemplate::WheelController::ResetForTests();
-    UITemplate::GhostAnimatorController::ResetForTests();
+    QuandleGamePlaySave::ResetProcessState();
+    TorsigridGameControls::ResetProcessState();
+    ItemClick::ResetProcessState();
+    UITemplate::GhostAnimatorController::ResetProcessState();
 }

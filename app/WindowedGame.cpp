@@ -13,6 +13,10 @@
 #include "engine/platform/SdlAudioBackend.h"
 
 int RunWindowed(const Options& options) {
+    if (!engine::platform::Backend::DisplayFound()) {
+        std::cerr << "no display found: set DISPLAY, or run with --driver\n";
+        return 1;
+    }
     const bool benchmark = options.ExitAfterFrames > 0;
     auto backend = engine::platform::Backend::CreateWindowed(
         {options.WindowWidth, options.WindowHeight, options.Fullscreen, "Torsigrid", !benchmark, !benchmark});

@@ -1,17 +1,20 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/Driver.h"
 #include "app/DriverCommands.h"
 #include "app/GameSession.h"
+#include "app/LogDestination.h"
 #include "app/Options.h"
 #include "app/WindowedGame.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/IcuLineBreaker.h"
 
 namespace {
 
 int RunDriver(const Options& options) {
-    // Standard output carries the answers only; the log goes to stderr and the log command.
+    // Standard output carries the answers only; the log goes to its file and the log command.
     GameSession session(options);
     auto backend = engine::platform::Backend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight);
     if (backend) backend->InstallInto(session.GetScene());
@@ -23,6 +26,9 @@ int RunDriver(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails with EFBIG, which the store handles like a full
+    // disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const ParsedOptions parsed = ParseOptions(argc, argv);
     if (!parsed.Error.empty()) {
         std::cerr << "torsigrid: " << parsed.Error << "\n\n" << OptionsHelp();
@@ -37,7 +43,9 @@ int main(int argc, char** argv) {
         std::cout << "torsigrid " << TORSIGRID_VERSION << '\n';
         return 0;
     }
+    DirectLog(options);
     // While the window opens and the scene is built.
     engine::platform::FontLocator::StartLoading();
+    engine::platform::IcuLineBreaker::StartLoading();
     return options.Driver ? RunDriver(options) : RunWindowed(options);
 }

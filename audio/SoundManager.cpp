@@ -11,7 +11,7 @@ void Renew(engine::Event<Args...>& event) {
 
 } // namespace
 
-void SoundManager::ResetForTests() {
+void SoundManager::ResetProcessState() {
     Renew(MuteAction);
     Renew(PlaySoundAction);
     Renew(PlaySoundClipAction);

@@ -38,7 +38,7 @@ public:
     static inline engine::Event<bool> ToggleEffects{engine::Event<bool>::WithNoOpListener{}};
 
     // Every event back to its single do-nothing listener, for tests and a fresh driver session.
-    static void ResetForTests();
+    static void ResetProcessState();
 };
 
 } // namespace UITemplate

@@ -24,7 +24,7 @@ GameAtScreen::GameAtScreen(Screen screen, Options options, std::unique_ptr<engin
     _backend->InstallInto(_session->GetScene());
     _driver = std::make_unique<Driver>(*_session);
     RegisterAllCommands(*_driver, _backend.get());
-    Run(IntroductionSeconds);
+    if (screen != Screen::HomeIntroduction) Run(IntroductionSeconds);
     if (screen == Screen::Recall7) EnterRecallOfTheStoredGame();
 }
 

@@ -12,7 +12,8 @@
 // stand in front of the way in, or open over the home screen later.
 class GameAtScreen {
 public:
-    enum class Screen { Home, Recall7 };
+    // HomeIntroduction: the home screen from its first frame, before its opening animation.
+    enum class Screen { Home, Recall7, HomeIntroduction };
 
     // The backend is the window or the driver's offscreen target; the data folder is emptied.
     GameAtScreen(Screen screen, Options options, std::unique_ptr<engine::platform::Backend> backend);

@@ -76,9 +76,27 @@ BENCHMARK(BM_WindowFrame)
     ->Args({0, 540, 960, 0})
     ->Args({1, 540, 960, 0})
     ->Args({1, 1080, 1920, 0})
+    ->Args({0, 1080, 1920, 0})
     ->Args({0, 540, 960, 1})
     ->Args({1, 540, 960, 1})
     ->Iterations(120) // once per process: the game's hubs are process-wide
     ->Unit(benchmark::kMillisecond);
+
+// The home screen's opening animation in a window as the game runs it (unchanged frames are
+// skipped): the heap allocations of its first 600 frames after the first, which loads what the
+// others reuse.
+void BM_HomeIntroduction(benchmark::State& state) {
+    WindowedGameAt game(GameAtScreen::Screen::HomeIntroduction, 540, 960, true);
+    if (!game.Ready()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    game.Frame();
+    const std::uint64_t before = HeapAllocations();
+    for (auto _ : state) game.Frame();
+    state.counters["allocsPerFrame"] =
+        benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HomeIntroduction)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -34,6 +34,7 @@ add_custom_target(torsigrid_web_fonts DEPENDS ${WEB_FONT_FILES})
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 add_executable(torsigrid_web ${WEB_SOURCES})
+torsigrid_warnings(torsigrid_web)
 target_link_libraries(torsigrid_web PRIVATE torsigrid_app)
 set_target_properties(torsigrid_web PROPERTIES OUTPUT_NAME torsigrid SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE})

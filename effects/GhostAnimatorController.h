@@ -25,7 +25,7 @@ public:
     // The canvas scale under Shrink over the scale under the mode in force before, from the last
     // measurement.
     static inline float CanvasScale = 1.0f;
-    static void ResetForTests() { CanvasScale = 1.0f; }
+    static void ResetProcessState() { CanvasScale = 1.0f; }
 
     // Seconds taken off every key time.
     float _delta = 0.66f;

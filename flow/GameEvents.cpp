@@ -2,7 +2,7 @@
 
 namespace UITemplate {
 
-void GameEvents::ResetForTests() {
+void GameEvents::ResetProcessState() {
     for (auto* event : {&OnContinueAction, &OnRestartAction, &OnSkipAction, &OnNextLevelAction, &OnHintAction})
         *event = engine::Event<>{engine::Event<>::WithNoOpListener{}};
 }

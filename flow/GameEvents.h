@@ -21,7 +21,7 @@ public:
     // The level-clear screen's next level: the level game goes on with the pack's next level.
     static inline engine::Event<> OnNextLevelAction{engine::Event<>::WithNoOpListener{}};
 
-    static void ResetForTests();
+    static void ResetProcessState();
 
 private:
     static inline engine::Event<> OnContinueAction{engine::Event<>::WithNoOpListener{}};

@@ -77,7 +77,7 @@ void GameManager::LateUpdate() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) ToLastState();
 }
 
-void GameManager::ResetForTests() {
+void GameManager::ResetProcessState() {
     _gameState = GameState::None;
     _blockChangeGameState = false;
     LastStates.clear();

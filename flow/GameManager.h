@@ -31,7 +31,7 @@ public:
     static inline engine::Event<> SpecificLastState{engine::Event<>::WithNoOpListener{}};
 
     // Back to the start of the process, for tests and a fresh driver session.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 protected:
     void OnCreate() override;

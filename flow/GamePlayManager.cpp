@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
 #include "flow/GamePresets.h"
+#include "flow/UsableControl.h"
 #include "localisation/MultiLanguageText.h"
+#include "progress/LevelSession.h"
 #include "progress/Scores.h"
 #include "puzzle/TorsigridGameControls.h"
 #include "services/Utilities.h"
@@ -27,6 +30,7 @@ void GamePlayManager::OnDestroy() {
 
 void GamePlayManager::OnEnable() {
     const auto& info = Utilities::GetAppInfo();
+    if (_levelPill) _levelPill->SetActive(LevelSession::Active());
     if (const LevelGroup* pack = GamePresets::CurrentLevelGroup()) {
         if (_mainImageLevel) _mainImageLevel->SetColor(pack->MainColor);
         if (_secondImageLevel) _secondImageLevel->SetColor(pack->SecondColor);
@@ -42,7 +46,7 @@ void GamePlayManager::OnCoinChanged(int, int newValue) {
     if (!_hintButton) return;
     // A hint is sold only when it can show a cell: affordable, and during recall.
     const bool usable = _hintAvailable && newValue >= Utilities::GetAppInfo().NumCoinForHint;
-    _hintButton->SetInteractable(usable);
+    UsableControl::Set(*_hintButton, usable);
     if (auto* image = _hintButton->GetComponent<engine::Graphic>())
         image->SetColor(usable ? _hintEnabledColor : _hintDisabledColor);
 }

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Image;
+class SceneObject;
 class Selectable;
 class Text;
 } // namespace engine
@@ -18,6 +19,8 @@ namespace UITemplate {
 // sold only while the puzzle has a cell to show.
 class GamePlayManager : public engine::Component {
 public:
+    // The level pack's pill: shown in a level game only, which is the one with a pack and a level.
+    engine::SceneObject* _levelPill = nullptr;
     engine::Image* _mainImageLevel = nullptr;
     engine::Image* _secondImageLevel = nullptr;
     engine::Text* _textLevel = nullptr;

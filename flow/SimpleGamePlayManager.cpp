@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
+#include "flow/UsableControl.h"
 #include "progress/KeptEndlessGame.h"
 #include "progress/LevelSession.h"
 #include "progress/PracticeSession.h"
@@ -42,7 +43,7 @@ void SimpleGamePlayManager::OnCorrectChanged() {
     if (_correctText)
         _correctText->SetText(LevelSession::Active() ? std::to_string(correct) + " / " + std::to_string(LevelSession::Target())
                                                      : std::to_string(correct));
-    if (HintButton) HintButton->SetInteractable(correct >= HintScoreCost);
+    if (HintButton) UsableControl::Set(*HintButton, correct >= HintScoreCost);
     // The best score is the endless game's.
     if (correct > record.BestScore() && !KeptEndlessGame::Kept()) record.SetBestScore(correct);
 }

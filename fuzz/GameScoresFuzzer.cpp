@@ -1,5 +1,5 @@
-// The player record's parser: a text it accepts writes back to a text that reads as the same
-// record, and a text it refuses changes nothing.
+// The player record's parser: a text it accepts, whole or in part, writes back to a text that
+// reads whole as the same record, and a text it refuses changes nothing.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     GameScores record;
     std::string error;
-    if (GameScoresJson::Read(text, record, error) != GameScoresJson::ReadResult::Record) {
+    const auto result = GameScoresJson::Read(text, record, error);
+    if (result == GameScoresJson::ReadResult::Nothing || result == GameScoresJson::ReadResult::Unreadable) {
         if (GameScoresJson::Write(record) != untouched) std::abort();
         if (MultiLanguage::MultiLanguageManager::CurrentLanguage() != languageBefore) std::abort();
         return 0;

@@ -38,7 +38,7 @@ engine::Template LanguageButtonTemplate(engine::Color buttonColor) {
         auto* label = labelObject->AddComponent<MultiLanguageText>();
         label->SetRaycastTarget(false);
         label->SetBestFit(true);
-        label->SetMinSize(LabelSize / 2);
+        label->SetMinSize((LabelSize * 3 + 3) / 4);
         label->SetMaxSize(LabelSize);
         label->SetLineSpacing(0.9f);
         if (const auto preset = FontStylePreset::Load("FontPresets/Bold"))

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/LetterCase.h"
+#include "engine/system/LetterCase.h"
 
 namespace MultiLanguage {
 

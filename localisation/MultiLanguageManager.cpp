@@ -8,6 +8,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/core/Resources.h"
 
 namespace MultiLanguage {
@@ -104,6 +105,7 @@ void MultiLanguageManager::LoadNewLanguage() {
     }
     _dictionary = std::move(*dictionary);
     _dictionaryLanguage = _currentLanguage;
+    engine::LineBreaks::SetLanguage(_currentLanguage);
     OnLanguageChange.Raise();
 }
 
@@ -122,10 +124,11 @@ bool MultiLanguageManager::GetTranslateString(std::string_view stringCode, std::
     return true;
 }
 
-void MultiLanguageManager::ResetForTests() {
+void MultiLanguageManager::ResetProcessState() {
     _currentLanguage = "en";
     _dictionaryLanguage = "en";
     _dictionary.clear();
+    engine::LineBreaks::SetLanguage(_currentLanguage);
     OnLanguageChange = engine::Event<>{engine::Event<>::WithNoOpListener{}};
 }
 

@@ -42,7 +42,7 @@ public:
     static inline engine::Event<> OnLanguageChange{engine::Event<>::WithNoOpListener{}};
 
     // Back to the start of the process, for tests and a fresh driver session.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 protected:
     void OnCreate() override { DetectLanguage(); }

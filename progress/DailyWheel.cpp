@@ -1,5 +1,7 @@
 #include "progress/DailyWheel.h"
 
+#include <cmath>
+
 #include "audio/SoundManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"
@@ -19,17 +21,30 @@ void DailyWheel::OnEnable() {
     if (rewardParticle) rewardParticle->Emission.Enabled = false;
     WheelController::AlreadyShowed = true;
     if (WheelController::SpunToday() && _spinButton) _spinButton->SetActive(false);
+    ShowComeBackNote();
+}
+
+void DailyWheel::ShowComeBackNote() {
+    if (!_comeBackNote) return;
+    const bool spinShown = _spinButton && _spinButton->ActiveSelf();
+    const bool closeShown = !_closeButton || _closeButton->ActiveSelf();
+    _comeBackNote->SetActive(!spinShown && closeShown);
 }
 
 void DailyWheel::OnSpinBtn() {
     if (rewardAmount.empty() || !spinWheel) return;
     if (_spinButton) _spinButton->SetActive(false);
     if (_closeButton) _closeButton->SetActive(false);
+    ShowComeBackNote();
     GameManager::SetBlockChangeGameState(true);
     Scores::Instance().SetLastSpin(DateTime::Now());
     const int sectors = static_cast<int>(rewardAmount.size());
     _chosen = engine::Random::Range(0, sectors);
     SoundManager::Play(SoundType::Wheel, 1.0f, true);
+    _spinning = true;
+    _lastAngle = spinWheel->GetTransform().LocalEulerAngles().Z;
+    _turned = std::fmod(_lastAngle + 360.0f, 360.0f);
+    _edgesPassed = static_cast<int>(_turned * static_cast<float>(sectors) / 360.0f);
     const engine::Ref<DailyWheel> self = this;
     const int sector = _chosen;
     engine::Tweens::RotateZTo(*spinWheel, StopAngle(sector, sectors), _spinTime, {.OnComplete = [self, sector] {
@@ -37,7 +52,20 @@ void DailyWheel::OnSpinBtn() {
                               }});
 }
 
+void DailyWheel::Update() {
+    if (!_spinning || !spinWheel || rewardAmount.empty()) return;
+    // The angle reads back within one turn; the wheel only goes forwards.
+    const float angle = spinWheel->GetTransform().LocalEulerAngles().Z;
+    _turned += std::fmod(angle - _lastAngle + 720.0f, 360.0f);
+    _lastAngle = angle;
+    const int edges = static_cast<int>(_turned * static_cast<float>(rewardAmount.size()) / 360.0f);
+    if (edges == _edgesPassed) return;
+    _edgesPassed = edges;
+    SoundManager::Play(SoundType::Wheel, 1.0f, true);
+}
+
 void DailyWheel::OnSpinEnd(int sector) {
+    _spinning = false;
     SoundManager::StopSoundLooping();
     const int coins = rewardAmount[static_cast<size_t>(sector)];
     GameScores& record = Scores::Instance();
@@ -49,6 +77,7 @@ void DailyWheel::OnSpinEnd(int sector) {
     SoundManager::Play(SoundType::Money, 0.6f, false);
     GameManager::SetBlockChangeGameState(false);
     if (_closeButton) _closeButton->SetActive(true);
+    ShowComeBackNote();
 }
 
 } // namespace UITemplate

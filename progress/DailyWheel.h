@@ -23,6 +23,9 @@ public:
     float _spinTime = 8.0f;
     engine::SceneObject* _spinButton = nullptr;
     engine::Ref<engine::SceneObject> _closeButton;
+    // "Come back tomorrow", in the spin button's place: shown while the spin button is hidden and
+    // no spin runs.
+    engine::Ref<engine::SceneObject> _comeBackNote;
 
     void OnSpinBtn();
 
@@ -34,11 +37,19 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     void OnSpinEnd(int sector);
+    void ShowComeBackNote();
 
     int _chosen = -1;
+    // The flapper: the looped wheel sound restarts each time a sector's edge passes the pointer,
+    // so its ticks slow down with the wheel.
+    bool _spinning = false;
+    float _lastAngle = 0.0f;
+    float _turned = 0.0f;  // degrees since the spin began, past whole turns
+    int _edgesPassed = 0;
 };
 
 } // namespace UITemplate

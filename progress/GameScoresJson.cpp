@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -135,24 +136,25 @@ void WriteObject(const Target& target, std::span<const Member<Target>> members, 
     out += '}';
 }
 
-// The first member of the wrong type, as a path such as "GamePlaySave.Correct".
+// Every member of the wrong type, as paths such as "GamePlaySave.Correct", in text order.
 template <class Target>
-std::optional<std::string> WrongMember(const JsonNode& object, std::span<const Member<Target>> members) {
+void WrongMembers(const JsonNode& object, std::span<const Member<Target>> members, const std::string& prefix,
+                  std::vector<std::string>& wrong) {
     for (const auto& [name, value] : object.Members) {
         const Member<Target>* member = Find(members, name);
         if (!member) continue;
-        if (!Fits(member->Type, value)) return std::string(member->Name);
-        if (member->Type == ValueType::PlayRecord && value.Kind == Type::Object) {
-            if (auto inner = WrongMember<QuandleGamePlaySave>(value, PlayMembers)) return std::string(member->Name) + "." + *inner;
-        }
+        if (!Fits(member->Type, value)) wrong.push_back(prefix + std::string(member->Name));
+        else if (member->Type == ValueType::PlayRecord && value.Kind == Type::Object)
+            WrongMembers<QuandleGamePlaySave>(value, PlayMembers, prefix + std::string(member->Name) + ".", wrong);
     }
-    return std::nullopt;
 }
 
+// A member of the wrong type is skipped and keeps its default.
 template <class Target>
 void ApplyAll(const JsonNode& object, std::span<const Member<Target>> members, Target& target) {
     for (const auto& [name, value] : object.Members) {
-        if (const Member<Target>* member = Find(members, name)) member->Apply(target, value);
+        const Member<Target>* member = Find(members, name);
+        if (member && Fits(member->Type, value)) member->Apply(target, value);
     }
 }
 
@@ -221,7 +223,27 @@ std::string GameScoresJson::Write(const GameScores& record) {
     return out;
 }
 
+std::optional<DateTime> GameScoresJson::SavedAt(std::string_view text) {
+    std::string error;
+    const std::optional<JsonNode> root = JsonNode::Parse(text, error);
+    if (!root || root->Kind != Type::Object) return std::nullopt;
+    std::optional<DateTime> saved;
+    // The last one stands, as when the whole text is read.
+    for (const auto& [name, value] : root->Members)
+        if (SameName(name, "LastSaveDate")) saved = Date(value);
+    return saved;
+}
+
 GameScoresJson::ReadResult GameScoresJson::Read(std::string_view text, GameScores& record, std::string& error) {
+    return ReadMembers(text, record, error, MembersOfTheWrongType::KeepTheirDefaults);
+}
+
+GameScoresJson::ReadResult GameScoresJson::ReadWhole(std::string_view text, GameScores& record, std::string& error) {
+    return ReadMembers(text, record, error, MembersOfTheWrongType::MakeItUnreadable);
+}
+
+GameScoresJson::ReadResult GameScoresJson::ReadMembers(std::string_view text, GameScores& record, std::string& error,
+                                                       MembersOfTheWrongType wrongMembers) {
     if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) return ReadResult::Nothing;
     const std::optional<JsonNode> root = JsonNode::Parse(text, error);
     if (!root) return ReadResult::Unreadable;
@@ -230,13 +252,19 @@ GameScoresJson::ReadResult GameScoresJson::Read(std::string_view text, GameScore
         error = "not a JSON object";
         return ReadResult::Unreadable;
     }
-    // Every value is checked before the first is applied, so a bad text has no side effects.
-    if (const auto wrong = WrongMember<GameScores>(*root, RecordMembers)) {
-        error = "member " + *wrong + " has the wrong type";
-        return ReadResult::Unreadable;
+    // Every value is checked before the first is applied, so a refused text has no side effects.
+    std::vector<std::string> wrong;
+    WrongMembers<GameScores>(*root, RecordMembers, "", wrong);
+    if (!wrong.empty()) {
+        error.clear();
+        for (const std::string& path : wrong) error += (error.empty() ? "" : ", ") + path;
+        if (wrongMembers == MembersOfTheWrongType::MakeItUnreadable) {
+            error = "member " + error + " has the wrong type";
+            return ReadResult::Unreadable;
+        }
     }
     ApplyAll<GameScores>(*root, RecordMembers, record);
-    return ReadResult::Record;
+    return wrong.empty() ? ReadResult::Record : ReadResult::PartlyRead;
 }
 
 } // namespace UITemplate

@@ -53,7 +53,7 @@ void KeptEndlessGame::Swap(GameScores& record) {
     _keptNewHighScore = newHighScore;
 }
 
-void KeptEndlessGame::ResetForTests() {
+void KeptEndlessGame::ResetProcessState() {
     _kept = false;
     _keptPlay.reset();
     _keptNewHighScore = false;

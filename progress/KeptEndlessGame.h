@@ -11,7 +11,7 @@ class GameScores;
 // The endless game's play record (and its new-best flag), kept aside while a game of another
 // kind (a practice, a level of a pack) plays on a record of its own. Every save stores the kept
 // record meanwhile, so the other game never reaches the store, the cloud copy or the endless
-// game's state. Process-wide; ResetForTests clears it.
+// game's state. Process-wide; ResetProcessState clears it.
 class KeptEndlessGame {
 public:
     static bool Kept() { return _kept; }
@@ -25,7 +25,7 @@ public:
     // Runs write(record) with the endless game in place of the other one, while one is kept.
     template <class Write> static void WithStoredGame(GameScores& record, Write write);
 
-    static void ResetForTests();
+    static void ResetProcessState();
 
 private:
     static void Swap(GameScores& record);

@@ -43,6 +43,7 @@ void LevelSession::End(GameScores& record) {
     KeptEndlessGame::PutBack(record);
     _active = false;
     _cleared = false;
+    _interrupted = false;
     _target = 0;
 }
 
@@ -76,9 +77,10 @@ int LevelSession::CompletedLevelBeforeClear(const LevelGroup& pack) {
     return _active && _cleared ? _completedBeforeClear : pack.CompletedLevel();
 }
 
-void LevelSession::ResetForTests() {
+void LevelSession::ResetProcessState() {
     _active = false;
     _cleared = false;
+    _interrupted = false;
     _target = 0;
     _completedBeforeClear = 0;
     _secondsPlayed = 0.0f;

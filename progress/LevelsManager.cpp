@@ -24,13 +24,29 @@ void LevelsManager::OnEnable() {
         engine::SceneObject* button = GetSceneObject().GetScene().Instantiate(_levelTemplate, _levels);
         // Named by its number, so each button has a path of its own.
         if (button) button->SetName("Level" + std::to_string(number));
-        if (auto* controller = button ? button->GetComponent<LevelController>() : nullptr)
+        if (auto* controller = button ? button->GetComponent<LevelController>() : nullptr) {
             controller->SetLevelInfo(number, completed + 1 >= number, *pack);
+            controller->_levelsManager = this;
+        }
     }
 }
 
 void LevelsManager::OnDisable() {
     if (_levels) ClearListContainer(*_levels);
+    if (_lockedNote) _lockedNote->SetActive(false);
+}
+
+void LevelsManager::ShowLockedNote() {
+    if (!_lockedNote) return;
+    // A second tap while it shows keeps it up for the whole time again.
+    StopSequence(_lockedNoteSequence);
+    _lockedNoteSequence = StartSequence(LockedNote());
+}
+
+engine::Sequence LevelsManager::LockedNote() {
+    _lockedNote->SetActive(true);
+    co_await engine::WaitRealSeconds{_lockedNoteSeconds};
+    _lockedNote->SetActive(false);
 }
 
 } // namespace UITemplate

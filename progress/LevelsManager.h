@@ -22,10 +22,20 @@ public:
     MultiLanguage::MultiLanguageText* _currentDifficultyText = nullptr;
     engine::Text* _completedLevelsText = nullptr;
     engine::Image* _levelsImage = nullptr;
+    // "Previous level first", shown for a while after a tap on a locked level.
+    engine::SceneObject* _lockedNote = nullptr;
+    float _lockedNoteSeconds = 2.0f;
+
+    void ShowLockedNote();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    engine::Sequence LockedNote();
+
+    engine::SequenceScheduler::Id _lockedNoteSequence{};
 };
 
 } // namespace UITemplate

@@ -1,5 +1,6 @@
 #include "progress/WheelController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
 #include "progress/Scores.h"
@@ -20,7 +21,9 @@ void WheelController::Update() {
     if (SpunToday() || state == GameState::GamePlatformMessage) return;
     _prepareTime += engine::Time::DeltaTime();
     // A request that a transition or a loader blocks is made again in the next frames.
-    if (_prepareTime > _wheelShowTime) GameManager::SetGameState(GameState::Wheel);
+    if (_prepareTime <= _wheelShowTime) return;
+    GameManager::SetGameState(GameState::Wheel);
+    if (GameManager::GetGameState() == GameState::Wheel) engine::Log::Write("Daily wheel offered");
 }
 
 } // namespace UITemplate

@@ -18,7 +18,7 @@ public:
 
     // Whether the last spin is less than a day old.
     static bool SpunToday();
-    static void ResetForTests() { AlreadyShowed = false; }
+    static void ResetProcessState() { AlreadyShowed = false; }
 
 protected:
     void Update() override;

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/MathUtil.h"
 #include "engine/ui/Graphic.h"
+#include "puzzle/SoundManager.h"
 
 namespace {
 
@@ -21,6 +24,12 @@ void CountdownWarning::Show(float remaining) {
     const float fade = std::fmod(remaining + 0.5f, 1.0f);
     const float scale = 1.0f + kPulseGrowth * fade * fade;
     GetTransform().SetLocalScale({scale, scale, 1.0f});
+    // One tick for each number shown, 5 down to 1; the end has a sound of its own.
+    const int second = engine::MathUtil::RoundToInt(remaining);
+    if (second < 1 || second == _tickedSecond) return;
+    _tickedSecond = second;
+    if (auto* clips = SoundManager::PublicInstance(GetSceneObject().GetScene()))
+        UITemplate::SoundManager::Play(clips->CountdownTickSound, 1.0f, false);
 }
 
 void CountdownWarning::Calm() { SetWarning(false); }
@@ -29,5 +38,7 @@ void CountdownWarning::SetWarning(bool warning) {
     if (warning == _warning) return;
     _warning = warning;
     if (_label) _label->SetColor(warning ? _warningColor : _normalColor);
-    if (!warning) GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (warning) return;
+    GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    _tickedSecond = 0;
 }

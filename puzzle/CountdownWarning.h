@@ -7,8 +7,8 @@ namespace engine {
 class Graphic;
 }
 
-// The countdown's last seconds: the label turns to the warning colour and pulses once for each
-// second it shows.
+// The countdown's last seconds: the label turns to the warning colour, pulses and ticks once for
+// each second it shows.
 class CountdownWarning : public engine::Component {
 public:
     static constexpr float WarningSeconds = 5.0f;
@@ -27,4 +27,6 @@ private:
     void SetWarning(bool warning);
 
     bool _warning = false;
+    // The second last ticked for, 0 when none is: a pause and its return tick no second twice.
+    int _tickedSecond = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEvents.h"
@@ -19,6 +20,7 @@
 #include "progress/LevelSession.h"
 #include "progress/Scores.h"
 #include "puzzle/QuandleGamePlaySave.h"
+#include "puzzle/SoundManager.h"
 #include "services/SocialFunctions.h"
 #include "services/Utilities.h"
 
@@ -38,9 +40,24 @@ void EndGameManager::OnEnable() {
                                                               : UITemplate::GameHistory::EndlessMode;
         UITemplate::GameHistory::Record({UITemplate::DateTime::Now(), mode, play->Correct(), play->Incorrect(), play->NumberItemInRow});
     }
+    ShowEndReason(record.GamePlaySave());
     ShowCircles(score);
     record.ClearSave();
     Scores::Save();
+}
+
+void EndGameManager::ShowEndReason(const QuandleGamePlaySave* play) {
+    if (!_endReasonText) return;
+    using Ending = QuandleGamePlaySave::Ending;
+    const Ending ending = play ? play->HowEnded : Ending::NotEnded;
+    _endReasonText->GetSceneObject().SetActive(ending != Ending::NotEnded);
+    if (ending != Ending::NotEnded) _endReasonText->SetTranslateId(ending == Ending::TimeUp ? "Time is up" : "Three mistakes");
+}
+
+void EndGameManager::Celebrate() {
+    for (engine::ParticleSystem* burst : _newBestBursts) burst->Emit(_newBestParticles);
+    if (auto* clips = ::SoundManager::PublicInstance(GetSceneObject().GetScene()))
+        UITemplate::SoundManager::Play(clips->NewBestSound, 1.0f, false);
 }
 
 void EndGameManager::ShowCircles(int score) { StartSequence(ScoreSequence(score)); }
@@ -76,6 +93,8 @@ engine::Sequence EndGameManager::ScoreSequence(int score) {
             _currentScoreText->SetText(std::to_string(static_cast<int>(static_cast<float>(score) * std::clamp(s, 0.0f, 1.0f))));
         co_await engine::WaitFrame{};
     }
+    // The payoff lands as the count reaches the new best.
+    if (newBest) Celebrate();
     UITemplate::SoundManager::SetMusicVolume(1.0f);
     Scores::Instance().SetHasNewHighScore(false);
     if (_currentScoreText) _currentScoreText->SetText(std::to_string(score));

@@ -1,21 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
 namespace engine {
 class Image;
+class ParticleSystem;
 class SceneObject;
 class Text;
 } // namespace engine
 namespace MultiLanguage {
 class MultiLanguageText;
 }
+class QuandleGamePlaySave;
 
-// The end-of-game screen: reports the score, shows "New Best" or "Game Over", fills the two
-// score circles while the score counts up, drops the finished game's record, and shares.
+// The end-of-game screen: reports the score, shows "New Best" or "Game Over" and why the game
+// ended, celebrates a new best, fills the two score circles while the score counts up, drops the
+// finished game's record, and shares.
 class EndGameManager : public engine::Component {
 public:
     engine::SceneObject* _scoreCircles = nullptr;
@@ -29,6 +33,11 @@ public:
     std::string _victorySprite;
     std::string _gameOverSprite;
     MultiLanguage::MultiLanguageText* _endGameText = nullptr;
+    // Under the title: why the game ended (time or mistakes); hidden for any other end.
+    MultiLanguage::MultiLanguageText* _endReasonText = nullptr;
+    // Burst together, with the new-best sting, when the score is a new best.
+    std::vector<engine::ParticleSystem*> _newBestBursts;
+    int _newBestParticles = 40;
     engine::SceneObject* _restartButton = nullptr;
     engine::SceneObject* _storeButton = nullptr;
     engine::SceneObject* _shareButton = nullptr;
@@ -59,6 +68,8 @@ protected:
     void OnEnable() override;
 
 private:
+    void ShowEndReason(const QuandleGamePlaySave* play);
+    void Celebrate();
     engine::Sequence ScoreSequence(int score);
     engine::Sequence ShareSequence();
 

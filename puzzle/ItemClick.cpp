@@ -76,7 +76,7 @@ void ItemClick::OnPress() {
 
 void ItemClick::OnRelease() { CheckOk = false; }
 
-void ItemClick::ResetForTests() {
+void ItemClick::ResetProcessState() {
     ObjIndex = -1;
     CheckOk = false;
 }

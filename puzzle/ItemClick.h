@@ -31,7 +31,7 @@ public:
     void SetHint();
     bool IsHinted() const { return _look == Look::Hint; }
 
-    static void ResetForTests();
+    static void ResetProcessState();
 
 protected:
     void OnCreate() override;

@@ -44,7 +44,7 @@ void QuandleGamePlaySave::SetIncorrect(int value) {
     OnIncorrectChanged.Raise();
 }
 
-void QuandleGamePlaySave::ResetForTests() {
+void QuandleGamePlaySave::ResetProcessState() {
     OnCorrectChanged = engine::Event<>{engine::Event<>::WithNoOpListener{}};
     OnIncorrectChanged = engine::Event<>{engine::Event<>::WithNoOpListener{}};
 }

@@ -23,6 +23,10 @@ public:
     // Cells of the grid last generated.
     int TotalItem = 0;
 
+    // What ended the game, for the end-of-game screen. Not stored: a stored game has not ended.
+    enum class Ending { NotEnded, TimeUp, ThreeMistakes };
+    Ending HowEnded = Ending::NotEnded;
+
     // Shared by every record, so listeners read the current one through the player record.
     static inline engine::Event<> OnCorrectChanged{engine::Event<>::WithNoOpListener{}};
     static inline engine::Event<> OnIncorrectChanged{engine::Event<>::WithNoOpListener{}};
@@ -34,7 +38,7 @@ public:
     static constexpr int MaxCount = 1'000'000;
 
     // Both events back to their single do-nothing listener.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 private:
     int _correct = 0;

@@ -16,6 +16,11 @@ class SoundManager : public engine::Component, public engine::SingleInstance<Sou
 public:
     const engine::AudioClip* IncorrectClick = nullptr;
     const engine::AudioClip* GameOverSound = nullptr;
+    // Each of the countdown's last seconds, and its end.
+    const engine::AudioClip* CountdownTickSound = nullptr;
+    const engine::AudioClip* TimesUpSound = nullptr;
+    // The end-of-game screen's celebration of a new best score.
+    const engine::AudioClip* NewBestSound = nullptr;
     // One of them, drawn at random, plays on each right tap; the scene gives at least one.
     std::vector<const engine::AudioClip*> ListRightSounds;
 

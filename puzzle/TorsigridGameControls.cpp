@@ -312,6 +312,7 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
     }
     // Practice counts every mistake and ends only at its finish control.
     if (play.Incorrect() == MaxIncorrect && !UITemplate::PracticeSession::Active()) {
+        play.HowEnded = QuandleGamePlaySave::Ending::ThreeMistakes;
         EndGame();
         if (clips) UITemplate::SoundManager::Play(clips->GameOverSound, 1.0f, false);
     }
@@ -320,7 +321,10 @@ void TorsigridGameControls::CheckTaps(QuandleGamePlaySave& play) {
 void TorsigridGameControls::CountdownStep(QuandleGamePlaySave& play) {
     if (StopTimer || UITemplate::PracticeSession::Active()) return;
     if (play.TimeCRunning <= 0.0f) {
+        play.HowEnded = QuandleGamePlaySave::Ending::TimeUp;
         EndGame();
+        if (auto* clips = SoundManager::PublicInstance(GetSceneObject().GetScene()))
+            UITemplate::SoundManager::Play(clips->TimesUpSound, 1.0f, false);
     } else {
         play.TimeCRunning -= engine::Time::DeltaTime();
     }
@@ -429,6 +433,6 @@ void TorsigridGameControls::RefreshHintAvailable() {
     OnHintAvailableChanged.Raise(available);
 }
 
-void TorsigridGameControls::ResetForTests() {
+void TorsigridGameControls::ResetProcessState() {
     OnHintAvailableChanged = engine::Event<bool>{engine::Event<bool>::WithNoOpListener{}};
 }

@@ -72,7 +72,7 @@ public:
     // Whether a paid hint would show something now: in recall, with a cell still to find that
     // no hint is showing. Raised with each change; a switched-off field offers none.
     static inline engine::Event<bool> OnHintAvailableChanged{engine::Event<bool>::WithNoOpListener{}};
-    static void ResetForTests();
+    static void ResetProcessState();
     static constexpr float HintSeconds = 1.0f;
 
     void ResetGame();

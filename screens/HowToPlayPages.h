@@ -9,6 +9,7 @@
 class GameMessages;
 
 namespace engine {
+class Image;
 class SceneObject;
 class Text;
 } // namespace engine
@@ -16,17 +17,21 @@ class Text;
 namespace UITemplate {
 
 // Leafs through the how-to-play messages with back and next controls that hide at the ends and
-// a page count: the big welcome (message 2) first, then the rules in order.
+// a page count: the big welcome (message 2) first, then the rules in order, each under a drawing
+// of its step.
 class HowToPlayPages : public engine::Component {
 public:
     static constexpr int32_t PageMessages[] = {2, 0, 1, 3, 4};
     static constexpr int32_t PageCount = static_cast<int32_t>(std::size(PageMessages));
+    static constexpr const char* PagePictures[] = {"logo", "howto_lit", "howto_tumble", "howto_tap", "howto_timer"};
+    static_assert(std::size(PagePictures) == std::size(PageMessages));
 
     // Set by the scene.
     engine::Ref<GameMessages> _messages;
     engine::Ref<engine::SceneObject> _backControl;
     engine::Ref<engine::SceneObject> _nextControl;
     engine::Ref<engine::Text> _pageText;
+    engine::Ref<engine::Image> _picture;
 
     void Next() { ShowPage(_page + 1); }
     void Back() { ShowPage(_page - 1); }

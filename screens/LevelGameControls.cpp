@@ -32,13 +32,31 @@ void LevelGameControls::OnDisable() {
     LevelSession::End(Scores::Instance());
 }
 
-void LevelGameControls::OnGameStateChanged(GameState, GameState newState) {
+void LevelGameControls::OnGameStateChanged(GameState lastState, GameState newState) {
+    GameScores& record = Scores::Instance();
+    if (LevelSession::Interrupted()) {
+        // Waiting on the home screen: Continue resumes the level, a new game ends it.
+        if (newState == GameState::GamePlay && lastState == GameState::Home) {
+            if (record.FromSave()) {
+                LevelSession::Resume();
+            } else {
+                LevelSession::End(record);
+            }
+        } else if (newState == GameState::Packages || newState == GameState::Levels) {
+            LevelSession::End(record);
+        }
+        return;
+    }
     if (newState != GameState::Home && newState != GameState::Packages && newState != GameState::Levels) return;
+    if (newState == GameState::Home && lastState == GameState::Wheel) {
+        LevelSession::Interrupt();
+        if (LevelSession::Interrupted()) return;
+    }
     // The field runs on while the game screen hides: the endless game comes back once it stops.
     if (IsActiveAndEnabled()) {
         _endWhenHidden = LevelSession::Active();
     } else {
-        LevelSession::End(Scores::Instance());
+        LevelSession::End(record);
     }
 }
 

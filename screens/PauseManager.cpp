@@ -2,6 +2,7 @@
 
 #include "engine/ui/Selectable.h"
 #include "flow/GameEvents.h"
+#include "flow/UsableControl.h"
 #include "progress/Scores.h"
 #include "services/Utilities.h"
 
@@ -9,7 +10,7 @@ namespace UITemplate {
 
 void PauseManager::OnEnable() {
     if (_skipButton)
-        _skipButton->SetInteractable(Scores::Instance().Coin() >= Utilities::GetAppInfo().NumCoinForSkipGame);
+        UsableControl::Set(*_skipButton, Scores::Instance().Coin() >= Utilities::GetAppInfo().NumCoinForSkipGame);
 }
 
 void PauseManager::Continue() { GameEvents::ContinueAction(); }

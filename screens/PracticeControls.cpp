@@ -2,12 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "flow/GameManager.h"
+#include "progress/LevelSession.h"
 #include "progress/PracticeSession.h"
 #include "progress/Scores.h"
 
 namespace UITemplate {
 
 void PracticeControls::StartPractice() {
+    // A level waiting for Continue gives way: the practice keeps the endless game aside instead.
+    if (LevelSession::Interrupted()) LevelSession::End(Scores::Instance());
     PracticeSession::Begin(Scores::Instance());
     GameManager::SetGameState(GameState::GamePlay);
     // A change refused mid-transition leaves no practice behind on the home screen.

@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "flow/GameEvents.h"
 #include "flow/GameManager.h"
 #include "services/GooglePlayMessage.h"
 
@@ -58,9 +59,15 @@ void UiManager::Start() {
 
 void UiManager::LateUpdate() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) GameManager::ToLastState();
-    // The keyboard's and gamepad's pause, as the game screen's pause control.
-    if (engine::Input::GetKeyDown(engine::KeyCode::P) && GameManager::GetGameState() == GameState::GamePlay)
+    // The keyboard's and gamepad's pause, as the game screen's pause control; on the pause screen
+    // the same key continues, as its continue control does.
+    if (!engine::Input::GetKeyDown(engine::KeyCode::P)) return;
+    if (GameManager::GetGameState() == GameState::GamePlay) {
         GameManager::SetGameState(GameState::Pause);
+    } else if (GameManager::GetGameState() == GameState::Pause) {
+        GameEvents::ContinueAction();
+        GameManager::SetGameState(GameState::GamePlay);
+    }
 }
 
 void UiManager::OnGameStateChanged(GameState lastState, GameState newState) {

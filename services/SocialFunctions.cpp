@@ -19,6 +19,9 @@ using Client = engine::platform::GamesClient;
 
 constexpr int TopRowCount = 10;
 
+// Devices' clocks differ by this much without either being wrong.
+constexpr int64_t ClockToleranceTicks = 5 * 60 * UITemplate::DateTime::TicksPerSecond;
+
 std::vector<uint8_t> Utf8Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 } // namespace
@@ -100,6 +103,13 @@ void SocialFunctions::OnLoadSaveGame(bool success, const std::string& saveString
     if (!cloud) {
         engine::Log::Write("Deserialize error");
     } else {
+        // A copy dated ahead of now came from a clock that ran ahead; kept at that date it would
+        // win over every local save until the clock caught up.
+        const DateTime now = DateTime::Now();
+        if (cloud->LastSaveDate().Ticks() - now.Ticks() > ClockToleranceTicks) {
+            engine::Log::Write("Cloud copy dated " + cloud->LastSaveDate().ToGeneralString() + ", later than now: taken as saved now");
+            cloud->SetLastSaveDate(now);
+        }
         const DateTime local = Scores::Instance().LastSaveDate();
         engine::Log::Write("cloud " + cloud->LastSaveDate().ToGeneralString() + " ? local " + local.ToGeneralString());
         if (cloud->LastSaveDate() > local) {
@@ -166,7 +176,7 @@ void SocialFunctions::ShowLeaderBoard(const std::string& leaderBoardType) {
     });
 }
 
-void SocialFunctions::ResetForTests() {
+void SocialFunctions::ResetProcessState() {
     _client.reset();
     _saveLoaded = false;
     OnSaveLoadFromCloud = engine::Event<>{engine::Event<>::WithNoOpListener{}};

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 namespace UITemplate {
 
@@ -49,7 +49,8 @@ public:
     static void SaveGame(const std::string& data);
     static void LoadSaveGame();
     // The cloud-versus-local decision: a parsed cloud record with a later LastSaveDate replaces
-    // the current one, without being stored until the next save.
+    // the current one, without being stored until the next save. A copy dated more than a few
+    // minutes ahead of now counts as saved now, so the next local save supersedes it.
     static void OnLoadSaveGame(bool success, const std::string& saveString);
 
     // The board id for a board name on this platform; empty on a platform with no service.
@@ -63,7 +64,7 @@ public:
     static void ShowLeaderBoard(const std::string& leaderBoardType);
 
     // Back to the start of the process: no client, nothing loaded.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 protected:
     void OnCreate() override;

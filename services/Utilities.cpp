@@ -19,7 +19,7 @@ const AppInfo& Utilities::GetAppInfo() {
     return *_appInfo;
 }
 
-void Utilities::ResetForTests() { _appInfo.reset(); }
+void Utilities::ResetProcessState() { _appInfo.reset(); }
 
 void Utilities::OpenStore() {
     switch (engine::Device::Platform()) {

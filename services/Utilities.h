@@ -30,7 +30,7 @@ public:
     static std::string SupportSubject();
 
     // Forgets the loaded asset, so the next use loads it again.
-    static void ResetForTests();
+    static void ResetProcessState();
 
 private:
     static inline std::optional<AppInfo> _appInfo;

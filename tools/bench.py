@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs the game and the bare SDL2 program side by side and prints each figure with its ratio.
 
-Every figure is the median of several runs, each in a fresh process, on the dummy video and
-audio drivers with the software renderer, so that no display, GPU or sound card is involved.
+Game and bare program run interleaved, one of each per pair, each in a fresh process, on the dummy
+video and audio drivers with the software renderer, so that no display, GPU or sound card is
+involved and a change in the machine's load moves both sides of a pair alike. A compared figure is
+the median of the pair ratios, with their range.
 """
 import argparse
 import json
@@ -15,6 +17,7 @@ import tempfile
 import time
 
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software")
+WINDOW_SIZES = ("540x960", "1080x1920")
 
 
 def run(command, stdin_text=None, env=None):
@@ -37,9 +40,8 @@ def peak_rss_mib(command, stdin_text=None, env=None):
         process.stdin.write(stdin_text)
     process.stdin.close()
     _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed with {process.returncode}")
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{' '.join(command)} failed with {os.waitstatus_to_exitcode(status)}")
     return usage.ru_maxrss / 1024.0
 
 
@@ -50,6 +52,47 @@ def json_lines(text):
         if line.startswith("{"):
             merged.update(json.loads(line))
     return merged
+
+
+class DriverGame:
+    """The game in driver mode, one JSON command in and one answer out at a time."""
+
+    def __init__(self, game, data_dir):
+        self.process = subprocess.Popen([game, "--driver", "--offline", "--seed", "1", "--data-dir", data_dir],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        env=ENV, text=True, bufsize=1)
+
+    def send(self, **command):
+        self.process.stdin.write(json.dumps(command) + "\n")
+        answer = self.process.stdout.readline()
+        if not answer:
+            sys.exit(f"the driver ended at {command}")
+        return json.loads(answer)
+
+    def click(self, path):
+        self.send(cmd="click", path=path)
+
+    def play_a_short_game(self):
+        """Memorise, spin, then three wrong taps: a whole game through every screen of a turn."""
+        self.send(cmd="goto", state="GamePlay")
+        self.send(cmd="run", seconds=1.0)
+        for cover in ("Canvas/HowToPlayPopup/Close", "Canvas/GamePanel/TapToStart"):
+            self.click(cover)
+        puzzle = self.send(cmd="puzzle")
+        self.click("Canvas/GamePanel/GameField/MemorizePanel/Ready")
+        if isinstance(puzzle.get("startRotationControl"), str):
+            self.click(puzzle["startRotationControl"])
+        self.send(cmd="run", seconds=1.1)
+        puzzle = self.send(cmd="puzzle")
+        lit = set(puzzle.get("_pResults", []))
+        wrong = [cell["path"] for cell in puzzle.get("cells", []) if cell["look"] == "grey" and cell["index"] not in lit]
+        for path in wrong[:3]:
+            self.click(path)
+        self.send(cmd="run", seconds=1.0)
+
+    def close(self):
+        self.send(cmd="quit")
+        self.process.wait()
 
 
 class Bench:
@@ -63,12 +106,10 @@ class Bench:
         # Every run caches its sprites here, never in the user's cache; the start-up rows keep
         # their own folder, emptied for a cold start.
         ENV["XDG_CACHE_HOME"] = os.path.join(self.scratch, "cache")
+        self.rows = []
 
     def data_dir(self):
         return tempfile.mkdtemp(dir=self.scratch)
-
-    def median(self, measure):
-        return statistics.median(measure() for _ in range(self.runs))
 
     def micro_counters(self, name):
         out, _, _ = run([self.micro, f"--benchmark_filter=^{name}$", "--benchmark_format=json"])
@@ -77,114 +118,131 @@ class Bench:
     def micro_counter(self, name, counter):
         return self.micro_counters(name)[counter]
 
-    def bare_frame(self, size):
-        return self.median(lambda: json_lines(run([self.bare, "--window", size, "--exit-after-frames", "120"])[0])
-                           ["frameMedianMs"])
+    # One figure of each program, measured as a pair.
+    def window_frame(self, screen, size):
+        width, height = size.split("x")
+        name = f"BM_WindowFrame/recall7:{screen}/w:{width}/h:{height}/skipping:0/iterations:120"
+        return (lambda: self.micro_counter(name, "frameMedianMs"),
+                lambda: json_lines(run([self.bare, "--window", size, "--exit-after-frames", "120"])[0])["frameMedianMs"])
 
-    def game_frame(self, case):
-        return self.median(lambda: self.micro_counter(case, "frameMedianMs"))
-
-    def first_present_ms(self, command):
-        out, _, start_ns = run(command)
-        return (json_lines(out)["firstPresentNs"] - start_ns) / 1e6
-
-    def game_first_present(self, warm):
+    def first_present(self, warm):
         cache = tempfile.mkdtemp(dir=self.scratch)
         env = dict(ENV, XDG_CACHE_HOME=cache)
         command = [self.game, "--exit-after-frames", "1", "--offline"]
 
-        def once():
+        def game():
             data = self.data_dir()
-            if not warm:
-                shutil.rmtree(cache, ignore_errors=True)
-            else:
+            if warm:
                 run(command + ["--data-dir", data], env=env)
+            else:
+                shutil.rmtree(cache, ignore_errors=True)
             out, _, start_ns = run(command + ["--data-dir", data], env=env)
             return (json_lines(out)["firstPresentNs"] - start_ns) / 1e6
-        return self.median(once)
 
-    def driver_run_ms(self):
+        def bare():
+            out, _, start_ns = run([self.bare, "--exit-after-frames", "1"])
+            return (json_lines(out)["firstPresentNs"] - start_ns) / 1e6
+        return game, bare
+
+    def driver_run(self):
         script = '{"cmd":"step"}\n{"cmd":"quit"}\n'
-        return self.median(lambda: run([self.game, "--driver", "--offline", "--data-dir", self.data_dir()],
-                                       stdin_text=script)[1] * 1000)
+        return (lambda: run([self.game, "--driver", "--offline", "--data-dir", self.data_dir()], stdin_text=script)[1] * 1000,
+                lambda: run([self.bare, "--exit-after-frames", "1"])[1] * 1000)
 
-    def bare_run_ms(self):
-        return self.median(lambda: run([self.bare, "--exit-after-frames", "1"])[1] * 1000)
+    def window_memory(self, size, frames):
+        return (lambda: peak_rss_mib([self.game, "--window", size, "--exit-after-frames", str(frames), "--offline",
+                                      "--data-dir", self.data_dir()]),
+                lambda: peak_rss_mib([self.bare, "--window", size, "--exit-after-frames", str(frames)]))
 
-    def figures(self):
-        rows = []
+    def paired(self, name, unit, measures):
+        game_measure, bare_measure = measures
+        games, bares, ratios = [], [], []
+        for _ in range(self.runs):
+            game, bare = game_measure(), bare_measure()
+            games.append(game)
+            bares.append(bare)
+            ratios.append(game / bare if bare else float("nan"))
+        row = (name, statistics.median(games), statistics.median(bares), statistics.median(ratios), min(ratios),
+               max(ratios), unit)
+        self.rows.append(row)
+        print(f"{name:<52} {row[1]:9.2f} {row[2]:9.2f} {unit:<4} {row[3]:6.2f} ({row[4]:.2f}-{row[5]:.2f})", flush=True)
 
-        def row(name, game, bare, unit):
-            ratio = f"{game / bare:.2f}" if bare else "-"
-            rows.append((name, game, bare, ratio, unit))
-            print(f"{name:<48} {game:10.2f} {bare:10.2f} {unit:<4} {ratio:>7}", flush=True)
+    def single(self, name, value, unit=""):
+        self.rows.append((name, value, None, None, None, None, unit))
+        print(f"{name:<52} {value:9.2f} {'':9} {unit}", flush=True)
 
-        print(f"{'measure':<48} {'game':>10} {'bare':>10}        ratio")
-        row("drawn frame, home, 540 x 960", self.game_frame("BM_WindowFrame/recall7:0/w:540/h:960/skipping:0/iterations:120"),
-            self.bare_frame("540x960"), "ms")
-        row("drawn frame, 7 x 7 recall, 540 x 960",
-            self.game_frame("BM_WindowFrame/recall7:1/w:540/h:960/skipping:0/iterations:120"), self.bare_frame("540x960"), "ms")
-        row("drawn frame, 7 x 7 recall, 1080 x 1920",
-            self.game_frame("BM_WindowFrame/recall7:1/w:1080/h:1920/skipping:0/iterations:120"), self.bare_frame("1080x1920"),
-            "ms")
-        bare_start = self.median(lambda: self.first_present_ms([self.bare, "--exit-after-frames", "1"]))
-        row("windowed: exec to the first present, cold", self.game_first_present(warm=False), bare_start, "ms")
-        row("windowed: exec to the first present, warm", self.game_first_present(warm=True), bare_start, "ms")
-        row("driver: start, one step, quit", self.driver_run_ms(), self.bare_run_ms(), "ms")
-        row("peak memory, driver",
-            self.median(lambda: peak_rss_mib([self.game, "--driver", "--offline", "--data-dir", self.data_dir()],
-                                             '{"cmd":"step"}\n{"cmd":"quit"}\n')),
-            self.median(lambda: peak_rss_mib([self.bare, "--exit-after-frames", "1"])), "MiB")
-        bare_allocs = json_lines(run([self.bare, "--exit-after-frames", "120"])[0])["allocsPerFrame"]
-        row("heap allocations in a still frame, driver home", self.micro_counter("BM_SceneFrame", "allocsPerFrame"),
-            bare_allocs, "")
-        row("heap allocations in a still frame, drawn home",
-            self.micro_counter("BM_WindowFrame/recall7:0/w:540/h:960/skipping:0/iterations:120", "allocsPerFrame"), bare_allocs,
-            "")
-        driver_recall = self.micro_counters("BM_DriverRecallFrame/iterations:120")
-        row("heap allocations in a frame, driver 7 x 7 recall", driver_recall["allocsPerFrame"], bare_allocs, "")
-        drawn_recall = self.micro_counters("BM_WindowFrame/recall7:1/w:540/h:960/skipping:0/iterations:120")
-        row("heap allocations in a frame, drawn 7 x 7 recall", drawn_recall["allocsPerFrame"], bare_allocs, "")
-        # Of the 120 recall frames, those that allocated at all; the others were still.
-        allocating = (int(driver_recall["allocatingFrames"]), int(drawn_recall["allocatingFrames"]))
-        save_us = self.micro_counter("BM_Save", "real_time")
-        step_us = self.micro_counter("BM_SceneFrame", "real_time") / 1000.0
-        print(f"{'recall frames that allocated, driver / drawn':<48} {allocating[0]:>5} / {allocating[1]} of 120")
-        print(f"{'save (serialise and store)':<48} {save_us:10.2f} us")
-        print(f"{'driver step at home':<48} {step_us:10.2f} us")
-        return rows, allocating, save_us, step_us
+    def games_heap(self, checkpoints):
+        """The heap in use after each checkpoint's number of games, in one driver process."""
+        game = DriverGame(self.game, self.data_dir())
+        heaps, played = {}, 0
+        for checkpoint in checkpoints:
+            while played < checkpoint:
+                game.play_a_short_game()
+                played += 1
+            heaps[checkpoint] = game.send(cmd="memory")["heapInUse"] / 1024.0
+        game.close()
+        return heaps
+
+    def figures(self, games):
+        print(f"{'measure':<52} {'game':>9} {'bare':>9}      ratio (range of {self.runs} pairs)")
+        for size in WINDOW_SIZES:
+            self.paired(f"drawn frame, home, {size}", "ms", self.window_frame(0, size))
+            self.paired(f"drawn frame, 7 x 7 recall, {size}", "ms", self.window_frame(1, size))
+        self.paired("windowed: exec to the first present, cold", "ms", self.first_present(warm=False))
+        self.paired("windowed: exec to the first present, warm", "ms", self.first_present(warm=True))
+        self.paired("driver: start, one step, quit", "ms", self.driver_run())
+        for size in WINDOW_SIZES:
+            self.paired(f"window peak memory, 2,000 frames, {size}", "MiB", self.window_memory(size, 2000))
+        self.single("heap allocations per still frame, driver home", self.micro_counter("BM_SceneFrame", "allocsPerFrame"))
+        self.single("heap allocations per still frame, drawn home",
+                    self.micro_counter("BM_WindowFrame/recall7:0/w:540/h:960/skipping:0/iterations:120", "allocsPerFrame"))
+        self.single("heap allocations per frame, driver 7 x 7 recall",
+                    self.micro_counter("BM_DriverRecallFrame/iterations:120", "allocsPerFrame"))
+        self.single("heap allocations per frame, drawn 7 x 7 recall",
+                    self.micro_counter("BM_WindowFrame/recall7:1/w:540/h:960/skipping:0/iterations:120", "allocsPerFrame"))
+        self.single("heap allocations per frame, home introduction (600)",
+                    self.micro_counter("BM_HomeIntroduction/iterations:600", "allocsPerFrame"))
+        heaps = self.games_heap((100, games))
+        self.single("heap in use after 100 games", heaps[100], "KiB")
+        self.single(f"heap in use after {games:,} games", heaps[games], "KiB")
+        self.single("save (serialise and store)", self.micro_counter("BM_Save", "real_time"), "us")
+        self.single("driver step at home", self.micro_counter("BM_SceneFrame", "real_time") / 1000.0, "us")
 
     def close(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
-def write_results(path, command, rows, allocating, save_us, step_us):
+def write_results(path, command, runs, rows):
     lines = ["# Benchmark results", "",
              f"`{command}` on {time.strftime('%Y-%m-%d')}, Release build, software renderer, dummy video and",
-             "audio drivers; each figure is the median of several runs in fresh processes.", "",
-             "| measure | the game | bare SDL2 | ratio |", "|---|---|---|---|"]
-    for name, game, bare, ratio, unit in rows:
-        lines.append(f"| {name} | {game:.2f} {unit} | {bare:.2f} {unit} | {ratio} |".replace("  |", " |"))
-    lines += ["", f"Recall frames that allocated at all, of 120: {allocating[0]} in the driver, {allocating[1]} drawn.",
-              f"A save (serialise and store): {save_us:.1f} us. The driver's step at home: {step_us:.2f} us.", ""]
+             f"audio drivers. The game and the bare program ran interleaved, {runs} pairs, each run in a fresh",
+             "process; a ratio is the median of the pair ratios, with their range.", "",
+             "| measure | the game | bare SDL2 | ratio | range |", "|---|---|---|---|---|"]
+    for name, game, bare, ratio, low, high, unit in rows:
+        suffix = f" {unit}" if unit else ""
+        if bare is None:
+            lines.append(f"| {name} | {game:.2f}{suffix} | | | |")
+        else:
+            lines.append(f"| {name} | {game:.2f}{suffix} | {bare:.2f}{suffix} | {ratio:.2f} | {low:.2f}-{high:.2f} |")
     with open(path, "w") as out:
-        out.write("\n".join(lines))
+        out.write("\n".join(lines) + "\n")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", required=True)
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=7, help="pairs of runs for each compared figure")
+    parser.add_argument("--games", type=int, default=2000, help="scripted games before the last heap figure")
     parser.add_argument("--write", help="also write the table as Markdown to this file")
     args = parser.parse_args()
     bench = Bench(args.build, args.runs)
     try:
-        rows, allocating, save_us, step_us = bench.figures()
+        bench.figures(args.games)
     finally:
         bench.close()
     if args.write:
         command = "tools/bench.sh " + " ".join(sys.argv[sys.argv.index(args.build) + 1:])
-        write_results(args.write, command.strip(), rows, allocating, save_us, step_us)
+        write_results(args.write, command.strip(), args.runs, bench.rows)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,6 @@
 # CI runs the same test with 200 games.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/build.sh" "$root/build" >/dev/null
+"$root/tools/build.sh" "$root/build" -DTORSIGRID_TESTS=ON >/dev/null
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TORSIGRID_SOAK_GAMES="${1:-10000}"
 cd "$root/build" && ./torsigrid_tests --gtest_filter='SoakTest.*'

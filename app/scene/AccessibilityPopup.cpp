@@ -5,6 +5,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Toggle.h"
 #include "puzzle/Popup.h"
 #include "screens/AccessibilityManager.h"
@@ -19,6 +20,7 @@ engine::SceneObject* BuildAccessibilityPopup(engine::SceneObject* canvas) {
     auto* close = UiKit::AddButton(root, "Close", {1.0f, 1.0f}, {120, 120}, {-90, -90},
                                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_close"});
     close->OnClick.Subscribe(popup, &Popup::Close);
+    close->GetSceneObject().AddComponent<engine::FirstFocus>();
 
     auto* manager = root->AddComponent<UITemplate::AccessibilityManager>();
     using Manager = UITemplate::AccessibilityManager;
@@ -34,7 +36,7 @@ engine::SceneObject* BuildAccessibilityPopup(engine::SceneObject* canvas) {
     };
     float y = -260;
     for (const auto& row : rows) {
-        const SwitchRow built = SwitchRow::Build(root, row.Name, row.CaptionId, "icon_check", "icon_close", y);
+        const SwitchRow built = SwitchRow::BuildOnOff(root, row.Name, row.CaptionId, y);
         manager->*row.State = built.State;
         built.Control->OnClick.Subscribe(manager, row.Flip);
         y -= 180;

@@ -1,8 +1,10 @@
 #include "app/scene/Palette.h"
 #include "app/scene/Panels.h"
+#include "app/scene/ProgressWidgets.h"
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localisation/MultiLanguageText.h"
@@ -41,6 +43,9 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     cupImage->SetRaycastTarget(false);
     auto* title = UiKit::Place(card, "Title", {0.5f, 1.0f}, {860, 150}, {0, -200});
     auto* titleText = UiKit::AddLabel(title, "Game Over", 100, Palette::GameOver, true);
+    auto* reason = UiKit::Place(card, "Reason", {0.5f, 1.0f}, {860, 80}, {0, -315});
+    auto* reasonText = UiKit::AddLabel(reason, "Time is up", 54, Palette::TextMuted, true);
+    reason->SetActive(false);
 
     auto* circles = UiKit::Place(card, "ScoreCircles", {0.5f, 0.5f}, {900, 400}, {0, 70});
     auto* record = ScoreCircle(circles, "Best", "Best", -210, Palette::Victory);
@@ -57,6 +62,7 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* restart = UiKit::AddButton(card, "Restart", {0.5f, 0.0f}, {620, 170}, {0, 330},
                                      {.Color = Palette::Accent, .Icon = "icon_restart", .TextId = "Restart"});
     restart->OnClick.Subscribe(manager, &EndGameManager::Restart);
+    restart->GetSceneObject().AddComponent<engine::FirstFocus>();
     auto* rate = UiKit::AddButton(card, "Rate", {0.5f, 0.0f}, {620, 170}, {0, 330},
                                   {.Color = Palette::Secondary, .Icon = "icon_rate", .TextId = "Rate"});
     rate->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_nextState = GameState::Rate;
@@ -81,6 +87,11 @@ void BuildEndGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     manager->_victorySprite = "cup";
     manager->_gameOverSprite = "ghost_sad";
     manager->_endGameText = dynamic_cast<MultiLanguage::MultiLanguageText*>(titleText);
+    manager->_endReasonText = dynamic_cast<MultiLanguage::MultiLanguageText*>(reasonText);
+    // A new best bursts from the cup in gold (the star sprite's own) and the palette's green.
+    auto* burstAnchor = UiKit::Place(card, "BurstAnchor", {0.5f, 1.0f}, {10, 10}, {0, -90});
+    manager->_newBestBursts = {ProgressWidgets::AddBurst(burstAnchor, "Gold", "star", engine::Color::White, 1000, 64),
+                               ProgressWidgets::AddBurst(burstAnchor, "Green", "sparkle", Palette::Victory, 850, 72)};
     manager->_restartButton = &restart->GetSceneObject();
     manager->_storeButton = &store->GetSceneObject();
     manager->_shareButton = &share->GetSceneObject();

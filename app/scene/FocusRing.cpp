@@ -6,6 +6,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
+#include "screens/FocusRingShape.h"
 
 void BuildFocusRing(engine::Scene& scene) {
     engine::SceneObject* canvas = scene.CreateObject("FocusCanvas");
@@ -15,24 +17,18 @@ void BuildFocusRing(engine::Scene& scene) {
     engine::SceneObject* ring = scene.CreateObject("FocusRing", canvas);
     auto* navigator = ring->AddComponent<engine::FocusNavigator>();
     navigator->Frame = UiKit::Fill(ring, "Frame");
-    // Star yellow reads on every panel colour and on all three cell looks.
-    const engine::Color colour = engine::Color::FromBytes(0xFF, 0xD8, 0x4D);
-    constexpr float Thickness = 8.0f;
-    struct Edge {
-        const char* Name;
-        engine::Vector2 AnchorMin, AnchorMax, Size;
-    };
-    const Edge edges[] = {{"Left", {0, 0}, {0, 1}, {Thickness, 0}},
-                          {"Right", {1, 0}, {1, 1}, {Thickness, 0}},
-                          {"Bottom", {0, 0}, {1, 0}, {0, Thickness}},
-                          {"Top", {0, 1}, {1, 1}, {0, Thickness}}};
-    for (const Edge& edge : edges) {
-        engine::SceneObject* bar = scene.CreateObject(edge.Name, navigator->Frame);
-        auto& transform = bar->GetTransform();
-        transform.SetAnchors(edge.AnchorMin, edge.AnchorMax);
-        transform.SetPivot({edge.AnchorMin.X, edge.AnchorMin.Y});
-        transform.SetSizeDelta(edge.Size);
-        UiKit::AddImage(bar, "", colour)->SetRaycastTarget(false);
-    }
+    // The ring's band ends at the control's edge.
+    navigator->Margin = 14.0f;
+    // Star yellow between dark edges reads on every panel colour, on the white cells of high
+    // contrast and on the background picture.
+    auto* rounded = UiKit::Fill(navigator->Frame, "Rounded");
+    UiKit::AddImage(rounded, "focus_ring", engine::Color::White, 48)->SetRaycastTarget(false);
+    auto* round = UiKit::Fill(navigator->Frame, "Round");
+    UiKit::AddImage(round, "focus_ring_round", engine::Color::White)->SetRaycastTarget(false);
+    round->SetActive(false);
+    auto* shape = ring->AddComponent<UITemplate::FocusRingShape>();
+    shape->_navigator = navigator;
+    shape->_round = round;
+    shape->_rounded = rounded;
     navigator->Frame->SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,15 +16,17 @@
 #include "puzzle/GridSizeAnnouncer.h"
 #include "puzzle/ItemClick.h"
 #include "puzzle/TorsigridGameControls.h"
+#include "puzzle/TurnWithGrid.h"
+#include "screens/ContrastTexts.h"
 
 namespace {
 
-// The canvas is 1080 wide on every screen. Turned by 45 degrees the grid's diagonal, its spin
+// The canvas is 1080 wide on every screen. Turned by 45 degrees the board's diagonal, its spin
 // radius, must fit across it with a margin, clear of the countdown above and the controls below.
 constexpr float kSpinMargin = 60.0f;
-constexpr float kGridSide = (1080.0f - 2.0f * kSpinMargin) / std::numbers::sqrt2_v<float>;
-constexpr float kSpinRadius = kGridSide * std::numbers::sqrt2_v<float> / 2.0f;
-constexpr float kBoardSide = kGridSide + 60.0f;
+constexpr float kBoardSide = (1080.0f - 2.0f * kSpinMargin) / std::numbers::sqrt2_v<float>;
+constexpr float kSpinRadius = kBoardSide * std::numbers::sqrt2_v<float> / 2.0f;
+constexpr float kGridSide = kBoardSide - 48.0f;
 // Room for the perspective, which brings a tumbling corner nearer the eye.
 constexpr float kSpinClearance = 30.0f;
 
@@ -66,8 +69,10 @@ engine::Template GameFieldTemplate() {
         auto* controls = field->AddComponent<TorsigridGameControls>();
 
         auto* board = UiKit::Place(field, "Board", {0.5f, 0.5f}, {kBoardSide, kBoardSide});
-        UiKit::AddImage(board, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
+        auto* backing = UiKit::Fill(board, "Backing");
+        UiKit::AddImage(backing, "panel", Palette::Panel, 40)->SetRaycastTarget(false);
         auto* grid = UiKit::Place(board, "Grid", {0.5f, 0.5f}, {kGridSide, kGridSide});
+        backing->AddComponent<TurnWithGrid>()->_grid = grid;
         auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
         layout->SetSpacing({6, 6});
         layout->SetChildAlignment(engine::Alignment::MiddleCenter);
@@ -83,14 +88,15 @@ engine::Template GameFieldTemplate() {
         auto* memorize = UiKit::Place(field, "MemorizePanel", {0.5f, 0.5f}, {900, 270}, {0, -kSpinRadius - kSpinClearance - 135});
         memorize->AddComponent<engine::CanvasGroup>();
         auto* hint = UiKit::Place(memorize, "Hint", {0.5f, 1.0f}, {900, 80}, {0, -40});
-        UiKit::AddLabel(hint, "Memorize the green cells", 48, Palette::TextMuted);
+        UiKit::AddLabel(hint, UITemplate::ContrastTexts::IdFor("Memorize the green cells"), 48, Palette::TextMuted);
         auto* ready = UiKit::AddButton(memorize, "Ready", {0.5f, 0.0f}, {520, 150}, {0, 75},
                                        {.Color = Palette::Accent, .Icon = "icon_play", .TextId = "Ready!", .TextSize = 60});
         ready->OnClick.Subscribe(controls, 0, [controls] { controls->StartRotation(); });
+        ready->GetSceneObject().AddComponent<engine::FirstFocus>();
 
         auto* bottom = UiKit::Place(field, "BottomButtons", {0.5f, 0.5f}, {900, 120}, {0, -kSpinRadius - kSpinClearance - 60});
         auto* group = bottom->AddComponent<engine::CanvasGroup>();
-        UiKit::AddLabel(bottom, "Tap where the green cells went", 46, Palette::TextMuted);
+        UiKit::AddLabel(bottom, UITemplate::ContrastTexts::IdFor("Tap where the green cells went"), 46, Palette::TextMuted);
 
         // Over the countdown, which stands still while a new grid is memorised, so the lit cells
         // stay in view; it takes no taps.

@@ -12,6 +12,7 @@
 #include "flow/GamePlayManager.h"
 #include "flow/ScorePop.h"
 #include "flow/SimpleGamePlayManager.h"
+#include "flow/UsableControl.h"
 #include "localisation/MultiLanguageText.h"
 #include "progress/Scores.h"
 #include "puzzle/Compliment.h"
@@ -57,7 +58,7 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
                                   {.Sprite = "button_round", .Color = Palette::Secondary, .Icon = "icon_skip"});
     // A new game starts below the skip price, which it shows in score points like the hint's
     // price in coins.
-    skip->SetInteractable(false);
+    UITemplate::UsableControl::Set(*skip, false);
     auto* skipCost = UiKit::Place(&skip->GetSceneObject(), "Cost", {0.5f, 1.0f}, {120, 56}, {0, 20});
     auto* skipCostText = UiKit::AddValueLabel(skipCost, "", 40, Palette::Text, true);
     auto* manager = panel->AddComponent<UITemplate::SimpleGamePlayManager>();
@@ -88,6 +89,7 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* rewardText = UiKit::AddValueLabel(reward, "", 36, Palette::TextMuted);
     reward->SetActive(false);
     auto* level = panel->AddComponent<UITemplate::GamePlayManager>();
+    level->_levelPill = pack;
     level->_mainImageLevel = packImage;
     level->_secondImageLevel = levelImage;
     level->_textLevel = levelText;
@@ -111,8 +113,9 @@ void BuildGamePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     compliment->_text = dynamic_cast<MultiLanguage::MultiLanguageText*>(wordText);
     praise->AddComponent<ComplimentOnSolve>();
 
-    // Practice ends at its own control, at the bottom between the coins and the skip.
-    auto* finish = UiKit::AddButton(panel, "Finish", {0.5f, 0.0f}, {300, 130}, {110, 110},
+    // Practice ends at its own control, at the bottom between the coins and the skip, as wide as
+    // the room between them lets a translation keep its size.
+    auto* finish = UiKit::AddButton(panel, "Finish", {0.5f, 0.0f}, {400, 130}, {130, 110},
                                     {.Color = Palette::Secondary, .Icon = "icon_check", .TextId = "Finish", .TextSize = 44});
     auto* practice = panel->AddComponent<UITemplate::PracticeControls>();
     practice->_finishButton = &finish->GetSceneObject();

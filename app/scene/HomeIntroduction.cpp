@@ -14,6 +14,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OutOfFocusOrder.h"
 #include "screens/HomeUiManager.h"
 #include "screens/StarEasterEggCollection.h"
 #include "screens/StartButtonsController.h"
@@ -120,6 +121,7 @@ void BuildStar(engine::SceneObject* panel) {
     engine::SceneObject* star = UiKit::Place(panel, "Star", {0.5f, 0.5f}, {96, 96}, {-410, 640});
     UiKit::AddImage(star, "star", engine::Color::White);
     auto* button = star->AddComponent<engine::Button>();
+    star->AddComponent<engine::OutOfFocusOrder>();
     auto* animator = star->AddComponent<engine::Animator>();
     animator->SetController(StarController());
     animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
@@ -169,5 +171,6 @@ void BuildHomeIntroduction(engine::SceneObject* panel, engine::SceneObject* logo
     home->_ghostAnimator = BuildGhost(panel);
     home->_startButtonsController = &startButtons;
     auto* replay = logo->AddComponent<engine::Button>();
+    logo->AddComponent<engine::OutOfFocusOrder>();
     replay->OnClick.Subscribe(home, 0, [home] { home->PlayAnimationAgain(); });
 }

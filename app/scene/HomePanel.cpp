@@ -9,6 +9,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameState.h"
@@ -92,7 +93,8 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* resume = StateButton(buttons, "Continue", {0.5f, 1.0f}, {640, 170}, {0, -95},
                                {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "Continue"}, GameState::GamePlay);
     auto* newGame = StateButton(buttons, "NewGame", {0.5f, 0.0f}, {640, 170}, {0, 95},
-                                {.Color = Palette::Mint, .Icon = "icon_restart", .TextId = "New game"}, GameState::GamePlay);
+                               {.Color = Palette::Mint, .Icon = "icon_new_game", .TextId = "New game"}, GameState::GamePlay);
+    newGame->AddComponent<engine::FirstFocus>();
     auto* start = buttons->AddComponent<UITemplate::StartButtonsController>();
     start->_continueButton = resume;
     start->_newGameButton = newGame;
@@ -100,19 +102,24 @@ void BuildHomePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     start->_grayColor = Palette::Secondary;
     BuildHomeIntroduction(panel, logo, *start);
 
+    // Each round shortcut says what it opens under it, so a heart reads as rating the game.
     const struct {
         const char* Name;
         const char* Icon;
+        const char* CaptionId;
         GameState State;
-    } shortcuts[] = {{"Settings", "icon_settings", GameState::Settings},
-                     {"Packages", "icon_packs", GameState::Packages},
-                     {"LeaderBoards", "icon_leaderboard", GameState::LeaderBoards},
-                     {"Wheel", "icon_gift", GameState::Wheel},
-                     {"Rate", "icon_rate", GameState::Rate}};
+    } shortcuts[] = {{"Settings", "icon_settings", "Settings", GameState::Settings},
+                     {"Packages", "icon_packs", "Level packs", GameState::Packages},
+                     {"LeaderBoards", "icon_leaderboard", "Leaderboards", GameState::LeaderBoards},
+                     {"Wheel", "icon_gift", "Daily reward", GameState::Wheel},
+                     {"Rate", "icon_rate", "Rate us", GameState::Rate}};
     const float spacing = 190.0f;
     for (int i = 0; i < 5; ++i) {
-        StateButton(panel, shortcuts[i].Name, {0.5f, 0.0f}, {150, 150}, {(i - 2) * spacing, 220},
+        const float x = static_cast<float>(i - 2) * spacing;
+        StateButton(panel, shortcuts[i].Name, {0.5f, 0.0f}, {150, 150}, {x, 250},
                     {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = shortcuts[i].Icon},
                     shortcuts[i].State);
+        auto* label = UiKit::Place(panel, std::string(shortcuts[i].Name) + "Caption", {0.5f, 0.0f}, {spacing - 16, 84}, {x, 125});
+        UiKit::AddLabel(label, shortcuts[i].CaptionId, 29, Palette::TextMuted);
     }
 }

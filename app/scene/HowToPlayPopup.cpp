@@ -6,28 +6,27 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "localisation/FontStylePreset.h"
 #include "localisation/MultiLanguageTextPic.h"
 #include "puzzle/GameMessages.h"
 #include "puzzle/Popup.h"
 #include "screens/HowToPlayPages.h"
-#include "services/Utilities.h"
 
 namespace {
 
 constexpr int kMessageSize = 56;
 constexpr int kBigMessageSize = 84;
-// The target that the last page's privacy phrase links to.
-constexpr const char* kPrivacyTarget = "PrivacyPolicy";
-// A light blue that reads as a link on the panel colour.
-constexpr const char* kLinkColour = "#8EC5FF";
+// Each page's drawing of its step, between the title and the text.
+constexpr engine::Vector2 kPictureSize{360, 300};
+constexpr float kPictureTop = 190;
 
 std::shared_ptr<const MultiLanguage::FontStylePreset> Preset(const char* path, int size) {
     const auto preset = MultiLanguage::FontStylePreset::Load(path);
     return preset ? std::make_shared<const MultiLanguage::FontStylePreset>(preset->WithSize(size)) : nullptr;
 }
 
-// The message text: the game's own pictures inline, the colour words, and the privacy link.
+// The message text: the game's own pictures inline and the colour words.
 MultiLanguage::MultiLanguageTextPic* AddMessageText(engine::SceneObject* messages) {
     auto* text = UiKit::Fill(messages, "Text")->AddComponent<MultiLanguage::MultiLanguageTextPic>();
     text->inspectorIconList = {{"[lit]", "icon_cell_lit", {}, {1.0f, 1.0f}},
@@ -35,12 +34,8 @@ MultiLanguage::MultiLanguageTextPic* AddMessageText(engine::SceneObject* message
                                {"[ready]", "icon_ready", {}, {1.0f, 1.0f}},
                                {"[pause]", "icon_pause_control", {}, {1.0f, 1.0f}}};
     text->ImageScalingFactor = 1.1f;
-    text->hyperlinkColor = kLinkColour;
     text->SetColor(Palette::Text);
     text->SetLineSpacing(1.25f);
-    text->onHrefClick().Subscribe(text, 0, [](const std::string& target) {
-        if (target == kPrivacyTarget) UITemplate::Utilities::OpenPrivacyPolicy();
-    });
     return text;
 }
 
@@ -63,10 +58,16 @@ engine::SceneObject* BuildHowToPlayPopup(engine::SceneObject* canvas) {
     auto* close = UiKit::AddButton(root, "Close", {1.0f, 1.0f}, {120, 120}, {-90, -90},
                                    {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_close"});
     close->OnClick.Subscribe(popup, &Popup::Close);
+    close->GetSceneObject().AddComponent<engine::FirstFocus>();
 
-    auto* messages = UiKit::Fill(root, "Messages", 70, 230, 70, 200);
+    auto* picture = UiKit::Place(root, "Picture", {0.5f, 1.0f}, kPictureSize, {0, -kPictureTop - kPictureSize.Y / 2});
+    auto* pictureImage = UiKit::AddImage(picture, "logo", engine::Color::White);
+    pictureImage->SetRaycastTarget(false);
+    pictureImage->SetPreserveAspect(true);
+    auto* messages = UiKit::Fill(root, "Messages", 70, 230, 70, kPictureTop + kPictureSize.Y + 20);
     auto* text = AddMessageText(messages);
     auto* pages = root->AddComponent<UITemplate::HowToPlayPages>();
+    pages->_picture = pictureImage;
     auto* gameMessages = root->AddComponent<GameMessages>();
     gameMessages->_messages = messages;
     gameMessages->_text = text;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "progress/LevelClearManager.h"
 #include "screens/ChangeStateButton.h"
 #include "screens/UiManager.h"
@@ -15,9 +16,10 @@ void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
     UiKit::AddHeader(panel, "Level clear", false);
     auto* card = UiKit::AddCard(panel, {900, 1300}, {0, -20});
     ProgressWidgets::AddCoinCounter(card, "Coins", {1.0f, 1.0f}, {-155, -75});
-    // The glow's points end short of the card's top and of the bar below, so it is seen whole.
+    // The glow's points end short of the card's top and of the bar below, so it is seen whole. In
+    // the palette's green: a faint gold over the card's blue reads as a muddy grey.
     auto* glow = UiKit::Place(card, "Glow", {0.5f, 1.0f}, {500, 500}, {0, -280});
-    UiKit::AddImage(glow, "sparkle", engine::Color{1.0f, 0.85f, 0.4f, 0.3f})->SetRaycastTarget(false);
+    UiKit::AddImage(glow, "sparkle", Palette::Victory.WithAlpha(0.5f))->SetRaycastTarget(false);
     ProgressWidgets::AddRankStar(card, "RankStar", {0.5f, 1.0f}, 360, {0, -280});
     ProgressWidgets::AddRankBar(card, "StarBar", {0.5f, 0.5f}, {720, 110}, {0, 60});
 
@@ -36,6 +38,7 @@ void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
     auto* next = UiKit::AddButton(card, "NextLevel", {0.5f, 0.0f}, {640, 170}, {0, 400},
                                   {.Color = Palette::Mint, .Icon = "icon_play", .TextId = "Next level"});
     next->OnClick.Subscribe(manager, &UITemplate::LevelClearManager::NextLevel);
+    next->GetSceneObject().AddComponent<engine::FirstFocus>();
     manager->_nextButton = &next->GetSceneObject();
     auto* home = UiKit::AddButton(card, "Home", {0.5f, 0.0f}, {640, 150}, {0, 190},
                                   {.Color = Palette::Secondary, .Icon = "icon_home", .TextId = "Home"});

@@ -26,6 +26,11 @@ engine::SceneObject* BuildLevelButton(engine::SceneObject* parent) {
     controller->_levelImage = object.GetComponent<engine::Image>();
     auto* number = UiKit::Fill(&object, "Number", 12, 14, 12, 10);
     controller->_levelText = UiKit::AddValueLabel(number, "1", 70, Palette::Text, true);
+    auto* lock = UiKit::Place(&object, "Lock", {1.0f, 0.0f}, {58, 58}, {-26, 26});
+    UiKit::AddImage(lock, "circle", Palette::Background)->SetRaycastTarget(false);
+    auto* lockIcon = UiKit::Place(lock, "Icon", {0.5f, 0.5f}, {36, 36});
+    UiKit::AddImage(lockIcon, "icon_lock", Palette::Text)->SetRaycastTarget(false);
+    controller->_lockIcon = lock;
     button->OnClick.Subscribe(controller, &UITemplate::LevelController::LoadLevel);
     return &object;
 }
@@ -62,4 +67,15 @@ void BuildLevelsPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     grid->SetPadding({0, 0, 10, 10});
     manager->_levels = content;
     manager->_levelTemplate = BuildLevelButton;
+
+    // Over the foot of the board, where the eye is after a tap on a level.
+    auto* note = UiKit::Place(board, "LockedNote", {0.5f, 0.0f}, {900, 130}, {0, 110});
+    UiKit::AddImage(note, "panel", Palette::PanelLight, 40)->SetRaycastTarget(false);
+    auto* noteIcon = UiKit::Place(note, "Icon", {0.0f, 0.5f}, {64, 64}, {70, 0});
+    UiKit::AddImage(noteIcon, "icon_lock", Palette::Coin)->SetRaycastTarget(false);
+    auto* noteText = UiKit::Fill(note, "Text", 120, 10, 30, 10);
+    UiKit::AddLabel(noteText, "Previous level first", 46, Palette::Text, true)
+        ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    note->SetActive(false);
+    manager->_lockedNote = note;
 }

@@ -24,7 +24,5 @@ void BuildLevelClearPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui
 void BuildWheelPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 // The leaderboard chooser and the board screen.
 void BuildLeaderBoardPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui);
-// The screens whose content comes later: a title, a back control and their transitions.
-void BuildComingPanels(engine::SceneObject* canvas, UITemplate::UiManager& ui);
 // The waiting loader at "Prefabs/Loader".
 void RegisterLoaderTemplate();

@@ -3,6 +3,7 @@
 #include "app/scene/UiKit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "screens/ChangeStateButton.h"
 #include "screens/PauseManager.h"
 #include "screens/UiManager.h"
@@ -37,6 +38,7 @@ void BuildPausePanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
         if (row.State != GameState::None)
             button->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>()->_nextState = row.State;
         if (row.Action == &UITemplate::PauseManager::Skip) manager->_skipButton = button;
+        if (row.Action == &UITemplate::PauseManager::Continue) button->GetSceneObject().AddComponent<engine::FirstFocus>();
         y -= 200;
     }
 }

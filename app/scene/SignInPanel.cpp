@@ -6,6 +6,7 @@
 #include "app/scene/Panels.h"
 #include "app/scene/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FirstFocus.h"
 #include "localisation/MultiLanguageText.h"
 #include "screens/ChangeStateButton.h"
 #include "screens/UiManager.h"
@@ -49,6 +50,7 @@ void BuildSignInPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* connect = UiKit::AddButton(card, "Connect", {0.5f, 0.0f}, {640, 150}, {0, 330},
                                      {.Color = Palette::Mint, .Icon = "icon_check", .TextId = "Sign in"});
     connect->OnClick.Subscribe(prompt, &UITemplate::GooglePlayMessage::ConnectToGooglePlay);
+    connect->GetSceneObject().AddComponent<engine::FirstFocus>();
     auto* decline = UiKit::AddButton(card, "Decline", {0.5f, 0.0f}, {640, 150}, {0, 150},
                                      {.Color = Palette::PanelLight, .Icon = "icon_close", .TextId = "No thanks"});
     decline->OnClick.Subscribe(prompt, &UITemplate::GooglePlayMessage::Decline);

@@ -14,4 +14,6 @@ struct SwitchRow {
 
     static SwitchRow Build(engine::SceneObject* card, const char* name, const char* captionId, const char* iconOn,
                            const char* iconOff, float y);
+    // The same row with a sliding switch: a track and a knob, for a choice with no picture of its own.
+    static SwitchRow BuildOnOff(engine::SceneObject* card, const char* name, const char* captionId, float y);
 };

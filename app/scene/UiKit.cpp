@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FirstFocus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenCover.h"
 #include "engine/ui/Text.h"
@@ -114,7 +115,9 @@ MultiLanguage::MultiLanguageText* MakeLabel(engine::SceneObject* object, int siz
     text->SetColor(color);
     text->SetRaycastTarget(false);
     text->SetBestFit(true);
-    text->SetMinSize(std::max(12, size / 2));
+    // Smaller than three quarters a text no longer reads as its style: a longer one gets a bigger
+    // box or a shorter translation instead.
+    text->SetMinSize(std::max(12, (size * 3 + 3) / 4));
     text->SetMaxSize(size);
     return text;
 }
@@ -150,7 +153,9 @@ engine::Button* AddButton(engine::SceneObject* parent, const std::string& name, 
         AddImage(icon, look.Icon, Palette::Text)->SetRaycastTarget(false);
     }
     if (!look.TextId.empty()) {
-        auto* label = Fill(object, "Label", both ? size.Y : 24, 8, 24, 8);
+        // Beside an icon the label keeps a margin as wide as the icon's from the far edge, so a long
+        // translation does not run up against it.
+        auto* label = Fill(object, "Label", both ? size.Y : 24, 8, both ? 44 : 24, 8);
         // One line: a long translation shrinks rather than wraps.
         AddLabel(label, look.TextId, look.TextSize, Palette::Text, true)
             ->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
@@ -212,14 +217,15 @@ engine::SceneObject* AddCard(engine::SceneObject* panel, engine::Vector2 size, e
 }
 
 void AddHeader(engine::SceneObject* panel, const std::string& titleId, bool withBack) {
-    // Clear of the back control on both sides, so a long title shrinks instead of running under it.
-    auto* title = Place(panel, "Title", {0.5f, 1.0f}, {680, 140}, {0, -150});
+    // Clear of the back control on both sides; a long title takes a second line at full size.
+    auto* title = Place(panel, "Title", {0.5f, 1.0f}, {680, 200}, {0, -150});
     AddLabel(title, titleId, 84, Palette::Text, true);
     if (!withBack) return;
     auto* back = AddButton(panel, "Back", {0.0f, 1.0f}, {130, 130}, {110, -150},
                            {.Sprite = "button_round", .Color = Palette::PanelLight, .Icon = "icon_back"});
     auto* state = back->GetSceneObject().AddComponent<UITemplate::ChangeStateButton>();
     state->_toLastState = true;
+    back->GetSceneObject().AddComponent<engine::FirstFocus>();
     if (auto* sound = back->GetSceneObject().GetComponent<UITemplate::PlaySoundButton>())
         sound->SetSoundType(UITemplate::SoundType::BackButton);
 }

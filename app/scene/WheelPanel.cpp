@@ -11,6 +11,7 @@
 #include "engine/math/MathUtil.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FirstFocus.h"
 #include "progress/DailyWheel.h"
 #include "progress/WheelManager.h"
 #include "screens/ChangeStateButton.h"
@@ -76,12 +77,13 @@ void BuildWheelPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     auto* shower = ProgressWidgets::AddBurst(showerAnchor, "CoinShower", "coin", engine::Color::White, 1100, 80);
     shower->SetMaxParticles(256);
 
-    // Under the spin button, so seen once it has gone; with the close control, so not mid-spin.
-    // Placed from the close control's centre to the spin button's: 430 across, 1520 down.
-    auto* later = UiKit::Place(&close->GetSceneObject(), "ComeBack", {0.5f, 0.5f}, {760, 110}, {430, -1520});
+    // In the spin button's place, shown by the wheel only while that button is hidden.
+    auto* later = UiKit::Place(panel, "ComeBack", {0.5f, 0.0f}, {760, 170}, {0, 250});
     UiKit::AddLabel(later, "Come back tomorrow", 52, Palette::TextMuted);
+    later->SetActive(false);
     auto* spin = UiKit::AddButton(panel, "Spin", {0.5f, 0.0f}, {640, 170}, {0, 250},
                                   {.Color = Palette::Accent, .Icon = "icon_gift", .TextId = "Spin"});
+    spin->GetSceneObject().AddComponent<engine::FirstFocus>();
 
     auto* wheel = panel->AddComponent<UITemplate::DailyWheel>();
     wheel->spinWheel = face;
@@ -89,5 +91,6 @@ void BuildWheelPanel(engine::SceneObject* canvas, UITemplate::UiManager& ui) {
     wheel->rewardAmount = SectorCoins;
     wheel->_spinButton = &spin->GetSceneObject();
     wheel->_closeButton = &close->GetSceneObject();
+    wheel->_comeBackNote = later;
     spin->OnClick.Subscribe(wheel, &UITemplate::DailyWheel::OnSpinBtn);
 }

@@ -36,6 +36,10 @@ public:
     // 0 to 1.
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetMute(VoiceId voice, bool mute) = 0;
+    // While the game is away from the player (its window in the background): every voice holds
+    // and voices started meanwhile wait; back again, each voice sounds unless it was paused itself.
+    virtual void SetSuspended(bool suspended) = 0;
+    virtual bool Suspended() const = 0;
     // Until the voice's clip has ended or it was stopped; paused and muted voices are alive.
     virtual bool IsAlive(VoiceId voice) const = 0;
     // The clip is about to be freed: drop whatever was decoded from it, stopping its voices.

@@ -57,6 +57,11 @@ void RecordingAudioBackend::SetMute(VoiceId id, bool mute) {
     Record(*voice, mute ? AudioEvent::Kind::Mute : AudioEvent::Kind::UnMute);
 }
 
+bool RecordingAudioBackend::IsPaused(VoiceId id) const {
+    const auto found = _voices.find(id);
+    return found != _voices.end() && found->second.State.Paused;
+}
+
 bool RecordingAudioBackend::IsAlive(VoiceId id) const {
     const auto found = _voices.find(id);
     return found != _voices.end() && Alive(found->second);

@@ -31,6 +31,10 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     void SetMute(VoiceId voice, bool mute) override;
     bool IsAlive(VoiceId voice) const override;
+    void SetSuspended(bool suspended) override { _suspended = suspended; }
+    bool Suspended() const override { return _suspended; }
+    // Whether the live voice was paused by its source.
+    bool IsPaused(VoiceId voice) const;
 
     // The live voices, in the order they started.
     std::vector<VoiceState> Voices() const;
@@ -52,6 +56,7 @@ private:
 
     std::map<VoiceId, Voice> _voices;
     VoiceId _nextId = 1;
+    bool _suspended = false;
 };
 
 } // namespace engine

@@ -1,6 +1,23 @@
 #include "engine/core/Device.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
+
+bool Device::IsSystemLanguageName(std::string_view name) {
+    static constexpr std::array<std::string_view, 44> Names = {
+        "Afrikaans", "Arabic",     "Basque",        "Belarusian",        "Bulgarian",          "Catalan",
+        "Chinese",   "Czech",      "Danish",        "Dutch",             "English",            "Estonian",
+        "Faroese",   "Finnish",    "French",        "German",            "Greek",              "Hebrew",
+        "Hungarian", "Icelandic",  "Indonesian",    "Italian",           "Japanese",           "Korean",
+        "Latvian",   "Lithuanian", "Norwegian",     "Polish",            "Portuguese",         "Romanian",
+        "Russian",   "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",            "Swedish",
+        "Thai",      "Turkish",    "Ukrainian",     "Vietnamese",        "ChineseSimplified",  "ChineseTraditional",
+        "Hindi",     "Unknown",
+    };
+    return std::find(Names.begin(), Names.end(), name) != Names.end();
+}
 
 void Device::SetScreenSize(int width, int height) {
     _screenWidth = width > 0 ? width : 1;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     // The system language by its English name without spaces ("English", "ChineseSimplified").
     static const std::string& SystemLanguage() { return _systemLanguage; }
     static void SetSystemLanguage(std::string name) { _systemLanguage = std::move(name); }
+    // Whether a phone can report name as its system language ("Unknown" included).
+    static bool IsSystemLanguageName(std::string_view name);
 
     static const std::string& AppVersion() { return _appVersion; }
     static void SetAppVersion(std::string version) { _appVersion = std::move(version); }

@@ -1,5 +1,6 @@
 #include "engine/core/EngineContext.h"
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/DataFolder.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Sprites.h"
 
 namespace engine {
 
@@ -24,6 +26,9 @@ void EngineContext::Reset() {
     Templates::Clear();
     AudioClip::ClearCache();
     AudioLog::Clear();
+    Sprites::Clear();
+    // A run starts in the player's attention, whatever the last one ended in.
+    AudioBackend::Current().SetSuspended(false);
 }
 
 } // namespace engine

@@ -12,11 +12,14 @@ void Input::BeginFrame() {
     for (KeyCode key : _pendingUp) _held.erase(key);
     _pendingDown.clear();
     _pendingUp.clear();
+    _focusChanged = _pendingFocus != _focused;
+    _focused = _pendingFocus;
 }
 
 void Input::EndFrame() {
     _down.clear();
     _up.clear();
+    _focusChanged = false;
 }
 
 void Input::Reset() {
@@ -26,6 +29,8 @@ void Input::Reset() {
     _pendingDown.clear();
     _pendingUp.clear();
     _pointerQueue.clear();
+    _focused = _pendingFocus = true;
+    _focusChanged = false;
 }
 
 } // namespace engine

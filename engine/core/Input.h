@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// Escape is also the phone's back key and a gamepad's B; the platform maps a gamepad's d-pad
-// onto the arrows, A onto Return and Start onto P.
-enum class KeyCode { Escape, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, P };
+// Escape is also the phone's back key and a gamepad's B; the platform maps a gamepad's d-pad and
+// left stick onto the arrows, A onto Return and Start onto P. M is the mute key.
+enum class KeyCode { Escape, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, P, M };
 
 enum class PointerPhase { Down, Up, Move, Scroll };
 
@@ -33,6 +33,12 @@ public:
     static void FeedKeyUp(KeyCode key);
     static void FeedPointer(PointerEvent event) { _pointerQueue.push_back(event); }
 
+    // Whether the window has the player's attention (focused and not minimised), and whether
+    // that changed for this frame.
+    static bool HasFocus() { return _focused; }
+    static bool FocusChanged() { return _focusChanged; }
+    static void FeedFocus(bool focused) { _pendingFocus = focused; }
+
     // The pointer events of this frame, in order; the event system drains them.
     static std::deque<PointerEvent>& PointerQueue() { return _pointerQueue; }
 
@@ -43,6 +49,7 @@ private:
     static inline std::set<KeyCode> _held, _down, _up;
     static inline std::set<KeyCode> _pendingDown, _pendingUp;
     static inline std::deque<PointerEvent> _pointerQueue;
+    static inline bool _focused = true, _focusChanged = false, _pendingFocus = true;
     friend class Scene;
     static void BeginFrame();
 };

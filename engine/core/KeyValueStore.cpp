@@ -8,6 +8,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -105,6 +106,48 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+// Opened for writing, a file that may not be written gets a journal index of its own mode beside
+// it, which would keep the store read-only after the file is writable again; a folder that may
+// not be written cannot take one at all.
+bool WritableWhereItIs(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return true;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+bool HasTable(sqlite3* db) {
+    const QueryResult found = Query(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'entries'");
+    return found.FirstCell && !found.FirstCell->empty();
+}
+
+// The file read as it stands: no journal index is made and no lock is taken.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += Hex[static_cast<unsigned char>(c) >> 4];
+            uri += Hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool IsEmptyFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
+}
+
+bool HasContent(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && size > 0;
+}
+
 constexpr const char* CompanionSuffixes[] = {"", "-wal", "-shm"};
 
 bool AnyFileExists(const std::string& base) {
@@ -135,7 +178,7 @@ KeyValueStore::KeyValueStore() {
     OpenInMemory();
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& path) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& path) : _path(path) {
     const std::string shown = path.string();
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
@@ -145,7 +188,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) {
         OpenInMemory();
         return;
     }
-    std::optional<OpenFailure> failure = OpenDatabase(shown);
+    std::optional<OpenFailure> failure = OpenDatabase(shown, WritableWhereItIs(path) ? Access::ReadWrite : Access::Immutable);
     if (!failure) return;
     if (!failure->Corrupt || !AnyFileExists(shown)) {
         Log::Write("Key-value store " + shown + " could not be opened; left as it is for the next "
@@ -162,7 +205,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) {
     }
     Log::Write("Key-value store " + shown + " is damaged; moved it to " + *aside +
                " and started a fresh one (" + failure->Reason + ")");
-    failure = OpenDatabase(shown);
+    failure = OpenDatabase(shown, Access::ReadWrite);
     if (!failure) return;
     Log::Write("Key-value store " + shown + " could not be started afresh; settings kept in memory (" +
                failure->Reason + ")");
@@ -173,13 +216,17 @@ KeyValueStore::~KeyValueStore() {
     Close();
 }
 
-std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std::string& location) {
+std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std::string& location, Access access) {
     const auto fail = [this](std::string reason, bool corrupt = false) {
         Close();
         return std::optional<OpenFailure>(OpenFailure{std::move(reason), corrupt});
     };
-    int code = sqlite3_open_v2(location.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                               nullptr);
+    // SQLite takes an empty file for a new database; one that was there is no store any more.
+    if (location != InMemoryLocation && IsEmptyFile(location) && !HasContent(location + "-wal"))
+        return fail("the file is empty", true);
+    int code = access == Access::ReadWrite
+                   ? sqlite3_open_v2(location.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                   : sqlite3_open_v2(ImmutableUri(location).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (code != SQLITE_OK) return fail(_db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, BusyTimeoutMilliseconds);
@@ -191,13 +238,13 @@ std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std:
     const QueryResult check = Query(_db, "PRAGMA quick_check");
     if (!check.FirstCell) return fail(sqlite3_errmsg(_db), IsCorruption(check.Code));
     if (*check.FirstCell != "ok") return fail("integrity check: " + *check.FirstCell, true);
-    // SQLite opens a write-protected file read-only without an error.
-    if (sqlite3_db_readonly(_db, "main") == 1) return fail("the file is read-only");
 
     // Checked before anything writes. A table of another shape may be a later version's.
     if (!HasUsableShape(_db)) return fail("the entries table has other columns");
 
-    if (location != InMemoryLocation) {
+    // Read-only, the file is read and every change waits in memory as on a full disk.
+    const bool readOnly = sqlite3_db_readonly(_db, "main") == 1;
+    if (location != InMemoryLocation && !readOnly) {
         const QueryResult mode = Query(_db, "PRAGMA journal_mode=WAL");
         if (!mode.FirstCell) return fail(sqlite3_errmsg(_db));
         if (*mode.FirstCell != "wal")
@@ -206,8 +253,12 @@ std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std:
         if (!synchronous.FirstCell) return fail(sqlite3_errmsg(_db));
     }
 
-    const QueryResult created = Query(_db, CreateTableSql);
-    if (!created.FirstCell) return fail(sqlite3_errmsg(_db));
+    if (!readOnly) {
+        const QueryResult created = Query(_db, CreateTableSql);
+        if (!created.FirstCell) return fail(sqlite3_errmsg(_db));
+    } else if (!HasTable(_db)) {
+        return fail("the file is read-only and holds no entries");
+    }
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&_select, "SELECT type, value FROM entries WHERE key = ?1"},
@@ -228,7 +279,7 @@ std::optional<KeyValueStore::OpenFailure> KeyValueStore::OpenDatabase(const std:
 }
 
 void KeyValueStore::OpenInMemory() {
-    if (const std::optional<OpenFailure> failure = OpenDatabase(InMemoryLocation))
+    if (const std::optional<OpenFailure> failure = OpenDatabase(InMemoryLocation, Access::ReadWrite))
         Log::Write("In-memory key-value store could not be created: " + failure->Reason);
 }
 
@@ -427,7 +478,7 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Flush() {
     WriteUnwritten();
-    if (_db == nullptr || _location == InMemoryLocation) return;
+    if (_db == nullptr || _location == InMemoryLocation || sqlite3_db_readonly(_db, "main") == 1) return;
     const QueryResult result = Query(_db, "PRAGMA wal_checkpoint(TRUNCATE)");
     if (!result.FirstCell)
         Log::Write("Key-value store " + _location + " could not be flushed: " + sqlite3_errmsg(_db));

@@ -33,10 +33,12 @@ public:
 
     // An in-memory store, gone with the process.
     KeyValueStore();
-    // Opens or creates the database at path. Only a file that fails SQLite's integrity check is
-    // moved aside and a fresh one started. Any other failure (a full disk, a permission, a lock,
-    // a table of another shape) leaves the file alone: this run keeps its settings in memory and
-    // the next start tries the file again. Each is logged in one line.
+    // Opens or creates the database at path. Only a file that fails SQLite's integrity check (or
+    // is empty) is moved aside and a fresh one started. A file or folder that can be read but not
+    // written is read, and every change waits in memory as on a full disk. Any other failure (a
+    // full disk, a permission, a lock, a table of another shape) leaves the file alone: this run
+    // keeps its settings in memory and the next start tries the file again. Each is logged in
+    // one line.
     explicit KeyValueStore(const std::filesystem::path& path);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -77,6 +79,10 @@ public:
     // Every entry in key order (byte order of the keys).
     std::vector<Entry> Entries();
 
+    // The file this store was opened for, also when it fell back to memory; empty for a store
+    // made in memory.
+    const std::filesystem::path& FilePath() const { return _path; }
+
     // The open database, for tables of the game's own beside the entries; valid until Open.
     sqlite3* Connection() const { return _db; }
 
@@ -87,6 +93,10 @@ private:
         std::string Reason;
         bool Corrupt = false; // failed the integrity check: the only case that moves the file
     };
+    // Immutable: read-only and as the file stands, with no journal beside it, for a file or
+    // folder that may not be written. A journal left by a run that was killed is read by the
+    // next start that may write.
+    enum class Access { ReadWrite, Immutable };
 
     // Changes waiting for a write that succeeds; a null value is a deletion.
     struct Unwritten {
@@ -94,7 +104,7 @@ private:
         bool DeletedAll = false;
     };
 
-    std::optional<OpenFailure> OpenDatabase(const std::string& location);
+    std::optional<OpenFailure> OpenDatabase(const std::string& location, Access access);
     void OpenInMemory();
     void Close();
     // Nothing for a missing key; a null value for an entry that cannot be read.
@@ -111,6 +121,7 @@ private:
     sqlite3_stmt* _deleteAll = nullptr;
     sqlite3_stmt* _selectAll = nullptr;
     sqlite3_stmt* _copy = nullptr;
+    std::filesystem::path _path;
     std::string _location;
     Unwritten _unwritten;
     bool _writeFailureLogged = false;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// The debug log: plain lines on stderr, kept in memory for the automation driver to collect.
+// The debug log: plain lines on stderr and in a log file, kept in memory for the automation
+// driver to collect.
 class Log {
 public:
     // Control characters in the line are replaced so that one call is always one line.
@@ -19,6 +21,12 @@ public:
 
     static bool EchoToStderr();
     static void SetEchoToStderr(bool echo);
+
+    // Each line also goes to this file, written through so that a crash keeps what led to it.
+    // The run before keeps its lines in FILE.old. It stops at 8 MiB with a line that says so.
+    // False when the file cannot be opened.
+    static bool WriteToFile(const std::filesystem::path& file);
+    static void CloseFile();
 };
 
 } // namespace engine

@@ -153,7 +153,6 @@ private:
     void AgeParticles(float dt);
     void EmitOverTime(float dt);
     void EmitBurstsIn(float from, float to);
-    void EmitOne();
 
     std::vector<Particle> _particles;
     size_t _count = 0;

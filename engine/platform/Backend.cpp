@@ -5,6 +5,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/IcuLineBreaker.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlEventPump.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LineBreaks.h"
 
 namespace engine::platform {
 
@@ -29,10 +31,13 @@ Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTar
 Backend::~Backend() {
     if (_current == this) _current = _previous;
     if (_fonts && &FontProvider::Current() == _fonts.get()) FontProvider::SetCurrent(nullptr);
+    if (_scene) LineBreaks::SetBreaker(nullptr);
     if (_scene) Device::SetScreenCapturer(nullptr);
     // Textures go before the renderer that owns them.
     _renderer.reset();
 }
+
+bool Backend::DisplayFound() { return SdlWindow::DisplayFound(); }
 
 std::unique_ptr<Backend> Backend::CreateWindowed(const WindowOptions& options) {
     auto window = SdlWindow::Create(options);
@@ -54,6 +59,7 @@ void Backend::InstallInto(Scene& scene) {
         _fonts->SetOnFaceMissing(_onFontMissing);
     }
     FontProvider::SetCurrent(_fonts.get());
+    LineBreaks::SetBreaker(&IcuLineBreaker::Find);
     ApplyScreenSize();
     Device::SetScreenCapturer([this](const std::string& path) { return Capture(path); });
     if (!_window) return;

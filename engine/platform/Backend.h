@@ -22,6 +22,8 @@ class SdlWindow;
 // feeds input, or an offscreen target that draws only when a frame is captured.
 class Backend {
 public:
+    // Whether a window could be shown: a display answers.
+    static bool DisplayFound();
     // Null, with a log line, when no window can be opened.
     static std::unique_ptr<Backend> CreateWindowed(const WindowOptions& options);
     // Needs no display. Null, with a log line, when the target cannot be made.

@@ -44,8 +44,8 @@ public:
     // empty when none was. Rows below every shelf are never drawn from, so they need no upload.
     SDL_Rect RowsChangedSince(int index, uint64_t version) const;
 
-    // Drops every page. Only while no font provider is alive: providers keep the places of the
-    // glyphs they added.
+    // Drops every page. Only while no font provider is alive (the last one to go calls it):
+    // providers keep the places of the glyphs they added.
     void Clear() { _pages.clear(); }
 
 private:

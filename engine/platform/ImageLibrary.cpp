@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/system/RuntimeLibrary.h"
 
 namespace engine::platform {
 

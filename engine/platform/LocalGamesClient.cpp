@@ -127,19 +127,18 @@ void LocalGamesClient::CommitUpdate(const SavedGame& game, const std::string& de
     Post("CommitUpdate", [this, game, description, bytes = std::move(bytes), fail, done = std::move(done)] {
         if (!_authenticated) return done(RequestStatus::AuthenticationError, game);
         if (fail) return done(RequestStatus::NetworkError, game);
-        // Most recently saved wins: a copy another device dated later stays.
+        // Most recently saved wins: a copy another device dated later stays, unless it is dated
+        // so far ahead that only a clock that ran ahead can have written it; that copy counts as
+        // dated now, or it would refuse every commit until the clock caught up.
         const int64_t now = NowMilliseconds();
-        const bool written =
-            SqliteStatement(Db(), "INSERT INTO saved_games (name, data, description, modified) VALUES (?, ?, ?, ?)"
-                                  " ON CONFLICT (name) DO UPDATE SET data = excluded.data,"
-                                  " description = excluded.description, modified = excluded.modified"
-                                  " WHERE saved_games.modified <= excluded.modified")
-                .Bind(1, game.Name)
-                .BindBlob(2, bytes)
-                .Bind(3, description)
-                .Bind(4, now)
-                .Run();
-        if (!written) return done(RequestStatus::InternalError, game);
+        SqliteStatement upsert(Db(), "INSERT INTO saved_games (name, data, description, modified) VALUES (?, ?, ?, ?)"
+                                     " ON CONFLICT (name) DO UPDATE SET data = excluded.data,"
+                                     " description = excluded.description, modified = excluded.modified"
+                                     " WHERE saved_games.modified <= excluded.modified"
+                                     " OR saved_games.modified > excluded.modified + ?");
+        if (!upsert.Bind(1, game.Name).BindBlob(2, bytes).Bind(3, description).Bind(4, now).Bind(5, ClockToleranceMs).Run())
+            return done(RequestStatus::InternalError, game);
+        if (sqlite3_changes(Db()) == 0) return done(RequestStatus::ConflictError, FindSavedGame(game.Name).value_or(game));
         done(RequestStatus::Success, FindSavedGame(game.Name).value_or(game));
     });
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/platform/CompletionQueue.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 struct sqlite3;
 
@@ -14,11 +14,14 @@ namespace engine::platform {
 // leaderboards in a SQLite file of their own. Every board is seeded once with a fixed set of
 // other players. Completions come due after the set latency of real time; a commit is durable
 // on disk before its completion runs. "Most recently saved wins" between a commit and a copy
-// written by another device.
+// written by another device; a commit that writes nothing answers ConflictError.
 class LocalGamesClient : public GamesClient {
 public:
     static constexpr const char* PlayerId = "local-player";
     static constexpr const char* PlayerName = "Player";
+    // How far ahead of this device's clock another device's copy may be dated and still count
+    // as saved later than a commit made now.
+    static constexpr int64_t ClockToleranceMs = 5 * 60 * 1000;
 
     // The file is opened at the first call that reads or writes it, so that a start that needs
     // no service does not wait for it. A file that cannot be opened then gives a client in memory,

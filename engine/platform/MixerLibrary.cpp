@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/platform/RuntimeLibrary.h"
+#include "engine/system/RuntimeLibrary.h"
 
 namespace engine::platform {
 

@@ -135,7 +135,7 @@ bool SdlAudioBackend::Start(VoiceId id, const VoiceStart& start, bool paused) {
         Log::Write("Cannot play " + start.Clip->Name() + ": " + Mix_GetError());
         return false;
     }
-    if (paused) MixerLibrary::Mix().Pause(channel);
+    if (paused || Suspended()) MixerLibrary::Mix().Pause(channel);
     _channelOwners[static_cast<size_t>(channel)] = id;
     _voices[id] = voice;
     return true;
@@ -157,7 +157,7 @@ void SdlAudioBackend::Pause(VoiceId id) {
 void SdlAudioBackend::Resume(VoiceId id) {
     _log.Resume(id);
     if (WaitingVoice* waiting = Waiting(id)) waiting->Paused = false;
-    else if (const Voice* voice = Find(id)) MixerLibrary::Mix().Resume(voice->Channel);
+    else if (const Voice* voice = Find(id); voice && !Suspended()) MixerLibrary::Mix().Resume(voice->Channel);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId id, float volume) {
@@ -177,6 +177,19 @@ void SdlAudioBackend::SetMute(VoiceId id, bool mute) {
     } else if (Voice* voice = Find(id)) {
         voice->Muted = mute;
         ApplyVolume(*voice);
+    }
+}
+
+void SdlAudioBackend::SetSuspended(bool suspended) {
+    if (suspended == Suspended()) return;
+    _log.SetSuspended(suspended);
+    if (_device != Device::Open) return;
+    if (suspended) {
+        MixerLibrary::Mix().Pause(-1);
+        return;
+    }
+    for (const auto& [id, voice] : _voices) {
+        if (Find(id) && !_log.IsPaused(id)) MixerLibrary::Mix().Resume(voice.Channel);
     }
 }
 

@@ -37,6 +37,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     void SetMute(VoiceId voice, bool mute) override;
     bool IsAlive(VoiceId voice) const override;
+    void SetSuspended(bool suspended) override;
+    bool Suspended() const override { return _log.Suspended(); }
     void Update() override;
 
 private:

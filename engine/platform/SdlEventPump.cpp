@@ -20,6 +20,7 @@ std::optional<KeyCode> KeyOf(SDL_Scancode scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
     case SDL_SCANCODE_P: return KeyCode::P;
+    case SDL_SCANCODE_M: return KeyCode::M;
     default: return std::nullopt;
     }
 }
@@ -35,6 +36,19 @@ std::optional<KeyCode> KeyOf(SDL_GameControllerButton button) {
     case SDL_CONTROLLER_BUTTON_START: return KeyCode::P;
     default: return std::nullopt;
     }
+}
+
+// The left stick leans into a direction past the first value and leaves it below the second, so
+// a stick resting near the edge does not flicker between pressed and released.
+constexpr Sint16 StickPressed = 16000;
+constexpr Sint16 StickReleased = 8000;
+
+int StickDirection(int current, Sint16 value) {
+    const int sign = value > 0 ? 1 : (value < 0 ? -1 : 0);
+    const int magnitude = value < 0 ? -static_cast<int>(value) : value;
+    if (magnitude >= StickPressed) return sign;
+    if (current != 0 && sign == current && magnitude >= StickReleased) return current;
+    return 0;
 }
 
 void Feed(KeyCode key, bool down) {
@@ -81,6 +95,7 @@ void SdlEventPump::Handle(const SDL_Event& event, Result& result) {
     case SDL_WINDOWEVENT:
         result.TargetDisturbed = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.Resized = true;
+        HandleAttention(event.window.event);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event.key); break;
@@ -93,6 +108,7 @@ void SdlEventPump::Handle(const SDL_Event& event, Result& result) {
     case SDL_CONTROLLERDEVICEREMOVED: _controllers.erase(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: HandleControllerButton(event.cbutton); break;
+    case SDL_CONTROLLERAXISMOTION: HandleStick(event.caxis); break;
     // Touches also arrive as synthetic mouse events (and the reverse); each is taken once.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -123,7 +139,8 @@ void SdlEventPump::Handle(const SDL_Event& event, Result& result) {
 void SdlEventPump::HandleKey(const SDL_KeyboardEvent& key) {
     const bool down = key.type == SDL_KEYDOWN;
     if (down && key.repeat) return;
-    if (key.keysym.scancode == SDL_SCANCODE_F11) {
+    const bool altReturn = key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT) != 0;
+    if (key.keysym.scancode == SDL_SCANCODE_F11 || altReturn) {
         if (down) _window.ToggleFullscreen();
         return;
     }
@@ -133,6 +150,34 @@ void SdlEventPump::HandleKey(const SDL_KeyboardEvent& key) {
 void SdlEventPump::HandleControllerButton(const SDL_ControllerButtonEvent& button) {
     if (const auto code = KeyOf(static_cast<SDL_GameControllerButton>(button.button)))
         Feed(*code, button.type == SDL_CONTROLLERBUTTONDOWN);
+}
+
+void SdlEventPump::HandleStick(const SDL_ControllerAxisEvent& axis) {
+    const bool across = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!across && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    int& current = across ? _stickX : _stickY;
+    const int next = StickDirection(current, axis.value);
+    if (next == current) return;
+    // Stick y grows downwards, as the screen's does.
+    const auto arrow = [across](int direction) {
+        if (across) return direction > 0 ? KeyCode::RightArrow : KeyCode::LeftArrow;
+        return direction > 0 ? KeyCode::DownArrow : KeyCode::UpArrow;
+    };
+    if (current != 0) Feed(arrow(current), false);
+    if (next != 0) Feed(arrow(next), true);
+    current = next;
+}
+
+void SdlEventPump::HandleAttention(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: _keyboardFocus = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _keyboardFocus = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
+    default: return;
+    }
+    Input::FeedFocus(_keyboardFocus && !_minimised);
 }
 
 void SdlEventPump::HandleFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase) {

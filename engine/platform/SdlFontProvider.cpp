@@ -4,10 +4,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/GlyphAtlas.h"
 
 namespace engine::platform {
 
+namespace {
+// The glyph atlas holds the glyphs of the live providers' faces; it empties with the last of them.
+int& LiveProviders() {
+    static int count = 0;
+    return count;
+}
+} // namespace
+
 SdlFontProvider::SdlFontProvider() {
+    ++LiveProviders();
     _ready = TTF_Init() == 0;
     if (!_ready) Log::Write(std::string("Fonts are unavailable: ") + TTF_GetError());
 }
@@ -15,6 +25,7 @@ SdlFontProvider::SdlFontProvider() {
 SdlFontProvider::~SdlFontProvider() {
     _faces.clear();
     if (_ready) TTF_Quit();
+    if (--LiveProviders() == 0) GlyphAtlas::Instance().Clear();
 }
 
 SdlFontFace* SdlFontProvider::Face(const std::string& family, FontStyle style, const std::string& language) {

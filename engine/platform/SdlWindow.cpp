@@ -3,11 +3,54 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/SpriteDiskCache.h"
+#include "engine/platform/SpriteFile.h"
 
 namespace engine::platform {
 
 namespace {
 constexpr Uint64 FallbackFrameRate = 60;
+// The window managers' usual largest icon; they scale it down for the task bar.
+constexpr int IconSide = 128;
+
+// SDL stands in its off-screen or dummy driver when no display answers; that is only wanted when
+// someone asked for it by name.
+bool DriverIsReal() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
+// Drawn once and kept in the sprites' disk cache: a warm start needs no SVG loader for it.
+SurfaceHandle IconPixels(const std::string& svg) {
+    SpriteDiskCache disk;
+    // Its own key: the sprite of the same picture is drawn with a margin.
+    const uint64_t key = SpriteDiskCache::Hash(svg + "\nwindow icon");
+    if (auto stored = disk.OpenRaster(key, IconSide, IconSide)) {
+        SurfaceHandle pixels{SDL_CreateRGBSurfaceWithFormat(0, IconSide, IconSide, 32, SDL_PIXELFORMAT_RGBA32)};
+        if (pixels && SpriteDiskCache::ReadRows(*stored, pixels->pixels, pixels->pitch)) return pixels;
+    }
+    SurfaceHandle drawn = SpriteFile::DrawSvgText(svg, IconSide, IconSide);
+    if (drawn && drawn->w == IconSide && drawn->h == IconSide) {
+        disk.StoreRaster(key, *drawn, false);
+        disk.Flush();
+    }
+    return drawn;
+}
+
+void SetIcon(SDL_Window* window) {
+    const auto svg = Resources::LoadText("Sprites/logo.svg");
+    const SurfaceHandle icon = svg ? IconPixels(*svg) : nullptr;
+    if (!icon) {
+        Log::Write("The window has no icon: Sprites/logo.svg cannot be drawn");
+        return;
+    }
+    SDL_SetWindowIcon(window, icon.get());
+}
 
 RendererHandle CreateRenderer(SDL_Window* window, Uint32 vsyncFlag) {
     // Accelerated (OpenGL also through Mesa under Xvfb): smoother turned edges, filtered linearly.
@@ -25,6 +68,13 @@ SdlWindow::~SdlWindow() {
     _renderer.reset();
     _window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::DisplayFound() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool found = DriverIsReal();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return found;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
@@ -47,6 +97,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetIcon(window.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     const std::string name = info.name ? info.name : "unknown";

@@ -13,7 +13,10 @@ namespace engine::platform {
 // The game's window with a vsynced renderer (accelerated when the system has one, else software).
 class SdlWindow {
 public:
-    // Null, with a log line, when there is no display or no renderer.
+    // Whether a display answers, not only SDL's off-screen stand-in (unless that was asked for).
+    static bool DisplayFound();
+    // Null, with a log line, when there is no display or no renderer. The window shows the
+    // game's logo as its icon.
     static std::unique_ptr<SdlWindow> Create(const WindowOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -21,6 +21,7 @@ constexpr std::array<Range, 9> WideScripts{{
 constexpr std::u32string_view Closing = U"!),.:;?]}、。〉》」』】〕〗〙〛ゝゞ"
                                         U"ァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎー・"
                                         U"！），．：；？］｝｡｣､･";
+constexpr std::u32string_view Opening = U"([{〈《「『【〔〖〘〚（［｛｢";
 } // namespace
 
 bool CodePoints::IsWhitespace(char32_t c) { return c <= 0x20 || c == 0x7F || c == 0x3000; }
@@ -30,5 +31,7 @@ bool CodePoints::BreaksAnywhere(char32_t c) {
 }
 
 bool CodePoints::NoBreakBefore(char32_t c) { return Closing.find(c) != std::u32string_view::npos; }
+
+bool CodePoints::NoBreakAfter(char32_t c) { return Opening.find(c) != std::u32string_view::npos; }
 
 } // namespace engine

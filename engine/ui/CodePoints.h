@@ -11,6 +11,8 @@ public:
     static bool BreaksAnywhere(char32_t c);
     // Closing brackets and full stops that must not start a line.
     static bool NoBreakBefore(char32_t c);
+    // Opening brackets and quotes that must not end a line.
+    static bool NoBreakAfter(char32_t c);
 };
 
 } // namespace engine

@@ -9,16 +9,22 @@
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FirstFocus.h"
+#include "engine/ui/OutOfFocusOrder.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 namespace {
+// Long enough for a panel's entrance, during which the screen it covers still takes the presses.
+constexpr int FreshOfferFrames = 120;
+
 bool IsPressTarget(const Component& component) {
     if (!component.IsActiveAndEnabled()) return false;
-    if (const auto* selectable = dynamic_cast<const Selectable*>(&component)) return selectable->IsInteractable();
-    return dynamic_cast<const BoxCollider2D*>(&component) != nullptr;
+    return dynamic_cast<const Selectable*>(&component) != nullptr || dynamic_cast<const BoxCollider2D*>(&component) != nullptr;
 }
+
+bool IsInFocusOrder(const SceneObject& object) { return object.GetComponent<OutOfFocusOrder>() == nullptr; }
 
 bool IsSelfOrBelow(const SceneObject* hit, const SceneObject& object) {
     for (const SceneObject* o = hit; o; o = o->Parent()) {
@@ -68,7 +74,7 @@ std::vector<std::vector<Target>> CurrentRows(Scene& scene) {
     std::vector<Target> targets;
     for (Component* component : scene.ComponentsInSceneOrder()) {
         SceneObject* object = &component->GetSceneObject();
-        if (!IsPressTarget(*component)) continue;
+        if (!IsPressTarget(*component) || !IsInFocusOrder(*object)) continue;
         if (std::any_of(targets.begin(), targets.end(), [object](const Target& t) { return t.Object == object; }))
             continue;
         if (const auto rect = ReachableRect(*object)) targets.push_back({object, *rect});
@@ -83,6 +89,43 @@ std::vector<SceneObject*> FocusNavigator::Targets() const {
         for (const Target& target : row) order.push_back(target.Object);
     }
     return order;
+}
+
+void FocusNavigator::Offer(SceneObject& target) {
+    std::erase_if(_offers, [&target](const Ref<SceneObject>& offer) { return !offer || offer.Get() == &target; });
+    _offers.emplace_back(&target);
+    _freshFrames = FreshOfferFrames;
+}
+
+void FocusNavigator::Start() {
+    // Screens shown while the scene was built offered before this navigator could hear them.
+    for (Component* component : GetSceneObject().GetScene().ComponentsInSceneOrder()) {
+        if (dynamic_cast<FirstFocus*>(component) && component->IsActiveAndEnabled()) Offer(component->GetSceneObject());
+    }
+}
+
+void FocusNavigator::TakeOffer() {
+    const auto shown = [](const Ref<SceneObject>& offer) {
+        return offer && offer->ActiveInHierarchy() && EventSystem::ScreenRect(*offer.Get()).has_value();
+    };
+    if (_freshFrames > 0) {
+        --_freshFrames;
+        for (auto offer = _offers.rbegin(); offer != _offers.rend(); ++offer) {
+            if (shown(*offer) && ReachableRect(*offer->Get())) {
+                _focused = offer->Get();
+                _freshFrames = 0;
+                return;
+            }
+        }
+        if (_freshFrames > 0) return;
+    }
+    if (FocusedRect()) return;
+    for (auto offer = _offers.rbegin(); offer != _offers.rend(); ++offer) {
+        if (shown(*offer)) {
+            _focused = offer->Get();
+            return;
+        }
+    }
 }
 
 void FocusNavigator::Update() {
@@ -160,6 +203,7 @@ std::optional<Rect> FocusNavigator::FocusedRect() const {
 }
 
 void FocusNavigator::LateUpdate() {
+    if (_freshFrames > 0 || !FocusedRect()) TakeOffer();
     const auto rect = FocusedRect();
     if (Frame) Frame->SetActive(rect.has_value());
     const SceneObject* parent = GetSceneObject().Parent();

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/CodePoints.h"
 #include "engine/ui/FontProvider.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/ProportionalFontProvider.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
@@ -81,10 +82,11 @@ void Text::Parse() {
     } else {
         _styles.assign(_codePoints.size(), StyledChar{});
     }
+    LineBreaks::Find(_codePoints, _styles, _mayStart);
 }
 
 TextLayout Text::Arranged(const TextSettings& settings, float sizeScale, FontProvider& fonts) const {
-    TextLayout layout(_codePoints, _styles, settings, fonts, sizeScale, std::move(_layoutBuffers));
+    TextLayout layout(_codePoints, _styles, _mayStart, settings, fonts, sizeScale, std::move(_layoutBuffers));
     layout.Arrange(GetTransform().GetRect());
     return layout;
 }

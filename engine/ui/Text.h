@@ -81,6 +81,8 @@ private:
     std::string _text;
     std::u32string _codePoints;
     std::vector<StyledChar> _styles;
+    // Where a line may begin, from LineBreaks.
+    std::vector<uint8_t> _mayStart;
     TextSettings _settings;
     bool _bestFit = false;
     int _minSize = 10;

@@ -49,14 +49,12 @@ float BlockTop(Alignment anchor, Rect rect, float height) {
 }
 } // namespace
 
-TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
-                       FontProvider& fonts, float sizeScale)
-    : TextLayout(text, styles, settings, fonts, sizeScale, Buffers{}) {}
-
-TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
-                       FontProvider& fonts, float sizeScale, Buffers&& kept)
-    : _text(text), _styles(styles), _settings(settings), _chars(std::move(kept.Chars)), _lines(std::move(kept.Lines)) {
-    assert(styles.size() == text.size());
+TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles,
+                       const std::vector<uint8_t>& mayStart, const TextSettings& settings, FontProvider& fonts,
+                       float sizeScale, Buffers&& kept)
+    : _text(text), _styles(styles), _mayStart(mayStart), _settings(settings), _chars(std::move(kept.Chars)),
+      _lines(std::move(kept.Lines)) {
+    assert(styles.size() == text.size() && mayStart.size() == text.size());
     const int baseSize = ScaledSize(settings.FontSize, sizeScale);
     _baseMetrics = fonts.Metrics(settings.Font, settings.Style, baseSize);
     _chars.clear();
@@ -78,7 +76,9 @@ TextLayout::TextLayout(std::u32string_view text, const std::vector<StyledChar>& 
             if (c >= 0x20) placed.Advance = fonts.Advance(*placed.Family, placed.Style, placed.Size, c);
             break;
         }
-        placed.Metrics = fonts.Metrics(*placed.Family, placed.Style, placed.Size);
+        // A letter from a fallback font sits on the line as the text's own letters do: a Japanese
+        // name in a Latin list keeps the baseline of the Latin names beside it.
+        placed.Metrics = fonts.Metrics(settings.Font, placed.Style, placed.Size);
     }
 }
 
@@ -88,17 +88,15 @@ void TextLayout::BreakLines(float maxWidth) {
     _lines.clear();
     _brokeInsideWord = false;
     size_t start = 0;
-    float width = 0.0f;          // of the characters from start up to the current one
-    // The latest place the line may end, as the next line's first index (none: SIZE_MAX), and the
-    // character drawn before this one (none: 0). Plain values: g++ 12 misreads optionals here.
+    float width = 0.0f; // of the characters from start up to the current one
+    // The latest place the line may end, as the next line's first index (none: SIZE_MAX). A plain
+    // value: g++ 12 misreads optionals here.
     constexpr size_t NoWrap = SIZE_MAX;
     size_t wrapAt = NoWrap;
-    char32_t previousInk = 0;
     const auto endLine = [&](size_t end) {
         _lines.push_back({start, end, 0.0f, {}});
         start = end;
         wrapAt = NoWrap;
-        previousInk = 0;
     };
     for (size_t i = 0; i < _text.size(); ++i) {
         if (!Contributes(i)) continue;
@@ -112,13 +110,9 @@ void TextLayout::BreakLines(float maxWidth) {
         if (CodePoints::IsWhitespace(c)) {
             // Spaces hang past the edge rather than start a line.
             width += advance;
-            wrapAt = i + 1;
-            previousInk = 0;
             continue;
         }
-        if (previousInk != 0 && (CodePoints::BreaksAnywhere(previousInk) || CodePoints::BreaksAnywhere(c)) &&
-            !CodePoints::NoBreakBefore(c))
-            wrapAt = i;
+        if (_mayStart[i] && i > start) wrapAt = i;
         if (width > 0.0f && width + advance > maxWidth) {
             const bool betweenWords = wrapAt != NoWrap && wrapAt > start;
             _brokeInsideWord = _brokeInsideWord || !betweenWords;
@@ -127,7 +121,6 @@ void TextLayout::BreakLines(float maxWidth) {
             for (size_t k = start; k < i; ++k) width += _chars[k].Advance;
         }
         width += advance;
-        previousInk = c;
     }
     _lines.push_back({start, _text.size(), 0.0f, {}});
     for (Line& line : _lines) Measure(line);

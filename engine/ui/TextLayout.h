@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,24 +20,23 @@ struct PlacedChar {
     FontStyle Style = FontStyle::Normal;
     int Size = 0;
     float Advance = 0.0f;
-    FontMetrics Metrics;                 // of its family at its size
+    FontMetrics Metrics;                 // of the text's own family at its size, which sets the line
     bool Shown = false;                  // false on lines truncated below the rect
 };
 
-// Breaks a styled text into lines and places them in a rect: lines break at explicit newlines,
-// after spaces and between characters of scripts written without spaces, and inside a word only
-// when the word alone is wider than the rect. Characters of several fonts share each line's
+// Breaks a styled text into lines and places them in a rect: lines break at explicit newlines and
+// where LineBreaks lets a line begin, and inside a word only when the word alone is wider than the
+// rect. Characters of several fonts share each line's
 // baseline, set by the tallest of them. The settings, the styles and the provider must outlive it.
 class TextLayout {
 public:
     struct Buffers;
 
-    // sizeScale multiplies the text's size and its size tags alike, for best fit. The buffers of a
-    // spent layout, when given, are filled again instead of new ones being allocated.
-    TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
-               FontProvider& fonts, float sizeScale = 1.0f);
-    TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const TextSettings& settings,
-               FontProvider& fonts, float sizeScale, Buffers&& kept);
+    // mayStart holds LineBreaks' flags for the text. sizeScale multiplies the text's size and its
+    // size tags alike, for best fit. The buffers of a spent layout are filled again instead of new
+    // ones being allocated.
+    TextLayout(std::u32string_view text, const std::vector<StyledChar>& styles, const std::vector<uint8_t>& mayStart,
+               const TextSettings& settings, FontProvider& fonts, float sizeScale, Buffers&& kept);
     // The buffers, for the next layout of the same text; this layout is spent.
     Buffers Release() &&;
 
@@ -75,6 +75,7 @@ private:
 
     std::u32string_view _text;
     const std::vector<StyledChar>& _styles;
+    const std::vector<uint8_t>& _mayStart;
     const TextSettings& _settings;
     FontMetrics _baseMetrics;
     std::vector<PlacedChar> _chars;

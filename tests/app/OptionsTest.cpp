@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Understood{{"--driver"}, [](const Options& o) { return o.Driver; }},
         Understood{{"--version"}, [](const Options& o) { return o.Version; }},
+        Understood{{"-v"}, [](const Options& o) { return o.Version; }},
+        Understood{{"--verbose"}, [](const Options& o) { return o.Verbose && !o.Version; }},
         Understood{{"-h"}, [](const Options& o) { return o.Help; }},
         Understood{{"--offline"}, [](const Options& o) { return o.Offline; }},
         Understood{{"--fullscreen"}, [](const Options& o) { return o.Fullscreen; }},
@@ -53,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         Understood{{"--platform", "other"}, [](const Options& o) { return o.Platform == engine::RuntimePlatform::Other; }},
         Understood{{"--device-language", "Russian"}, [](const Options& o) { return o.DeviceLanguage == "Russian"; }},
         Understood{{"--screen", "1536x2048"}, [](const Options& o) { return o.ScreenWidth == 1536 && o.ScreenHeight == 2048; }},
-        Understood{{"--window", "16384x1"}, [](const Options& o) { return o.WindowWidth == 16384 && o.WindowHeight == 1; }}));
+        Understood{{"--window", "16384x1"}, [](const Options& o) { return o.WindowWidth == 16384 && o.WindowHeight == 1; }},
+        Understood{{"--games", "net", "--games-server", "http://127.0.0.1:8787"},
+                   [](const Options& o) { return o.Games == Options::GamesService::Net && o.GamesServer == "http://127.0.0.1:8787"; }},
+        Understood{{"--games", "net", "--games-server", "https://games.example.org/torsigrid"},
+                   [](const Options& o) { return o.GamesServer == "https://games.example.org/torsigrid"; }}));
 
 struct Refused {
     std::vector<std::string> Args;
@@ -77,9 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{{"--data-dir", ""}, "--data-dir needs a folder"},
                       Refused{{"--platform", "web"}, "--platform needs android, ios or other, not web"},
                       Refused{{"--device-language", ""}, "--device-language needs a name"},
+                      Refused{{"--device-language", "Klingon"}, "no language named Klingon"},
                       Refused{{"--screen", "1080"}, "--screen needs WxH"},
                       Refused{{"--screen", "0x1920"}, "--screen needs WxH"},
                       Refused{{"--screen", "1080x1920px"}, "--screen needs WxH"},
-                      Refused{{"--window", "16385x100"}, "--window needs WxH"}));
+                      Refused{{"--window", "16385x100"}, "--window needs WxH"},
+                      Refused{{"--games", "net"}, "--games net needs --games-server URL"},
+                      Refused{{"--games-server", "ftp://127.0.0.1"}, "--games-server needs an http:// or https:// URL, not ftp://127.0.0.1"},
+                      Refused{{"--games-server", "http://games.example.org"},
+                              "--games-server needs https:// for another machine (plain http only to 127.0.0.1)"},
+                      Refused{{"--games-server", "http://127.0.0.1.example.org"},
+                              "--games-server needs https:// for another machine (plain http only to 127.0.0.1)"}));
 
 } // namespace

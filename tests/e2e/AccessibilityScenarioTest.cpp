@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "localisation/MultiLanguageTextPic.h"
 #include "tests/e2e/GameProcess.h"
 
 namespace {
@@ -92,6 +94,32 @@ TEST_F(AccessibilityScenarioTest, ReducedMotionLetsTheGhostFadeInAtItsRestInstea
         const Json rest = game.Ok({{"cmd", "get"}, {"path", "Canvas/HomePanel/GhostNest/Ghost"}})["screenRect"];
         EXPECT_EQ(early == rest, reduced) << early << " " << rest;
     }
+}
+
+TEST_F(AccessibilityScenarioTest, InHighContrastTheTextsCallTheNearWhiteCellsLitNotGreen) {
+    GameProcess game(dir.Path());
+    OpenAccessibility(game);
+    game.Click("Canvas/AccessibilityPopup/Contrast/Switch");
+    game.Click("Canvas/AccessibilityPopup/Close");
+    game.Run(0.6);
+    game.Ok({{"cmd", "goto"}, {"state", "Home"}});
+    game.Run(1.0);
+    game.Click("Canvas/HomePanel/HowToPlay");
+    game.Run(0.5);
+    auto* pic = game.Scene().Find("Canvas/HowToPlayPopup/Messages/Text")->GetComponent<MultiLanguage::MultiLanguageTextPic>();
+    const std::vector<std::string> ids = {"Message 2", "Message 0 lit", "Message 1", "Message 3 lit", "Message 4"};
+    for (size_t page = 0; page < ids.size(); ++page) {
+        EXPECT_EQ(pic->TranslateId(), ids[page]);
+        if (page + 1 == ids.size()) break;
+        game.Click("Canvas/HowToPlayPopup/Next");
+        game.Frames(2);
+    }
+    game.Click("Canvas/HowToPlayPopup/Close");
+    game.Run(0.6);
+    game.Click("Canvas/HomePanel/StartButtons/NewGame");
+    game.Run(1.0);
+    EXPECT_EQ(game.Text("Canvas/GamePanel/GameField/MemorizePanel/Hint"), "Memorize the lit cells");
+    EXPECT_EQ(game.Text("Canvas/GamePanel/GameField/BottomButtons"), "Tap where the lit cells went");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,31 +20,33 @@ bool Exists(GameProcess& game, const std::string& path) { return game.Send({{"cm
 
 class FirstRunScenarioTest : public ::testing::Test {
 protected:
-    std::vector<std::string> Opened(GameProcess& game) { return game.Ok({{"cmd", "links"}})["opened"]; }
-    // A real press and release on a point of the text's own space (the link boxes' space).
-    void TapText(GameProcess& game, const MultiLanguage::MultiLanguageTextPic& text, engine::Vector2 local) {
-        const Json rect = game.Ok({{"cmd", "get"}, {"path", text.GetSceneObject().Path()}})["screenRect"];
-        const float x = rect["x"].get<float>() + rect["width"].get<float>() * 0.5f + local.X;
-        const float y = rect["y"].get<float>() + rect["height"].get<float>() * 0.5f - local.Y;
-        game.Ok({{"cmd", "pointer"}, {"x", x}, {"y", y}, {"phase", "down"}});
-        game.Ok({{"cmd", "pointer"}, {"x", x}, {"y", y}, {"phase", "up"}});
-    }
-
     TempDataDir dir;
 };
 
-TEST_F(FirstRunScenarioTest, ANewPlayerLeafsThroughHowToPlayAndItsLastPageLinksThePrivacyPolicy) {
+// Each page teaches under a drawing of its step; the privacy policy is left to the settings.
+TEST_F(FirstRunScenarioTest, ANewPlayerLeafsThroughHowToPlayWithAPictureOnEachPage) {
     GameProcess game{dir.Path(), 7, true, false, true};
     game.Run(GameProcess::IntroductionSeconds);
     ASSERT_TRUE(Exists(game, Popup));
     const std::string text = std::string(Popup) + "/Messages/Text";
     auto* pic = game.Scene().Find(text)->GetComponent<MultiLanguage::MultiLanguageTextPic>();
-    const std::vector<std::string> ids = {"Message 2", "Message 0", "Message 1", "Message 3", "Message 4"};
-    for (size_t page = 0; page < ids.size(); ++page) {
-        EXPECT_EQ(pic->TranslateId(), ids[page]);
+    const struct {
+        const char* Id;
+        const char* Picture;
+    } pages[] = {{"Message 2", "logo"},
+                 {"Message 0", "howto_lit"},
+                 {"Message 1", "howto_tumble"},
+                 {"Message 3", "howto_tap"},
+                 {"Message 4", "howto_timer"}};
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        SCOPED_TRACE(pages[page].Id);
+        EXPECT_EQ(pic->TranslateId(), pages[page].Id);
+        const Json picture = game.Ok({{"cmd", "get"}, {"path", std::string(Popup) + "/Picture"}});
+        EXPECT_EQ(picture["sprite"], pages[page].Picture);
+        EXPECT_TRUE(picture["activeInHierarchy"]);
         EXPECT_EQ(Exists(game, std::string(Popup) + "/Back") && game.Ok({{"cmd", "get"}, {"path", std::string(Popup) + "/Back"}})["activeSelf"],
                   page > 0);
-        if (page + 1 < ids.size()) {
+        if (page + 1 < std::size(pages)) {
             game.Click(std::string(Popup) + "/Next");
             game.Frames(2);
         }
@@ -51,14 +54,7 @@ TEST_F(FirstRunScenarioTest, ANewPlayerLeafsThroughHowToPlayAndItsLastPageLinksT
     // The pause control's picture stands in the text, over its collapsed placeholder.
     ASSERT_EQ(pic->ImagesPool().size(), 1u);
     EXPECT_EQ(pic->ImagesPool()[0]->Sprite(), "icon_pause_control");
-    ASSERT_EQ(pic->HrefInfos().size(), 1u);
-    const auto& link = pic->HrefInfos()[0];
-    EXPECT_EQ(link.name, "PrivacyPolicy");
-    ASSERT_FALSE(link.boxes.empty());
-    TapText(game, *pic, link.boxes[0].Center());
-    EXPECT_EQ(Opened(game), std::vector<std::string>{"https://torsigrid.example/privacy"});
-    TapText(game, *pic, link.boxes[0].Center() + engine::Vector2{0, 200});
-    EXPECT_TRUE(Opened(game).empty()) << "a tap beside the link";
+    EXPECT_TRUE(pic->HrefInfos().empty());
 
     game.Ok({{"cmd", "key"}, {"key", "escape"}, {"phase", "tap"}});
     game.Run(0.6);

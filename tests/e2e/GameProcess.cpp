@@ -12,7 +12,8 @@
 #include "engine/core/Log.h"
 #include "progress/WheelController.h"
 
-GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline, bool drawn, bool newPlayer) {
+GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bool offline, bool drawn, bool newPlayer,
+                         GameScreen screen) {
     // The session starts the engine's services and the game's hubs over, as a new process would.
     engine::Log::SetEchoToStderr(false);
     engine::Log::TakeNew();
@@ -21,6 +22,8 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, uint64_t seed, bo
     options.Seed = seed;
     options.Offline = offline;
     options.DataDir = dataDir.string();
+    options.ScreenWidth = screen.Width;
+    options.ScreenHeight = screen.Height;
     _session = std::make_unique<GameSession>(options);
     if (!newPlayer) {
         engine::KeyValueStore::Current().SetInt(FirstRunKeys::HowToPlayShown, 1);
@@ -107,6 +110,14 @@ void GameProcess::LeaveAnEndlessGameOfOneGrid() {
 GameProcess::Json GameProcess::StoredPlay() {
     const Json prefs = Ok({{"cmd", "prefs"}})["prefs"];
     return Json::parse(prefs["GameSave"]["value"].get<std::string>())["GamePlaySave"];
+}
+
+bool ScreenRectsOverlap(const GameProcess::Json& a, const GameProcess::Json& b) {
+    const auto overlap = [&](const char* at, const char* length) {
+        return a[at].get<double>() < b[at].get<double>() + b[length].get<double>() &&
+               b[at].get<double>() < a[at].get<double>() + a[length].get<double>();
+    };
+    return overlap("x", "width") && overlap("y", "height");
 }
 
 TempDataDir::TempDataDir() {

@@ -9,6 +9,12 @@
 #include "app/Options.h"
 #include "engine/platform/Backend.h"
 
+// The screen the device reports, in pixels.
+struct GameScreen {
+    int Width = 1080;
+    int Height = 1920;
+};
+
 // One run of the game as a fresh process would see it: the session starts the process-wide state
 // over, the scene is built on the given data folder, and every driver command answers through Send.
 class GameProcess {
@@ -18,7 +24,7 @@ public:
     // Drawn: with an offscreen renderer, for screenshots and the share sequence. A new player
     // meets the how-to-play popup and the tap-to-start cover; otherwise they count as seen.
     explicit GameProcess(const std::filesystem::path& dataDir, uint64_t seed = 7, bool offline = true,
-                         bool drawn = false, bool newPlayer = false);
+                         bool drawn = false, bool newPlayer = false, GameScreen screen = {});
     ~GameProcess();
 
     Json Send(const Json& command);
@@ -63,6 +69,9 @@ private:
     std::unique_ptr<engine::platform::Backend> _backend;
     std::unique_ptr<Driver> _driver;
 };
+
+// Whether two of the driver's screenRect answers share any pixel.
+bool ScreenRectsOverlap(const GameProcess::Json& a, const GameProcess::Json& b);
 
 // A temporary data folder, removed at the end of the test.
 class TempDataDir {

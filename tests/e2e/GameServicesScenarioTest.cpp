@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -179,6 +180,52 @@ TEST_F(GameServicesScenarioTest, AHostileCloudCopyChangesNothingOutsideTheDataFo
     EXPECT_FALSE(prefs.contains("Language") && prefs["Language"]["value"] == "../../x");
     game.Run(1.0);
     EXPECT_NE(game.State()["GameState"], "GamePlatformMessage") << "the game goes on";
+}
+
+// A copy dated far ahead (a clock that ran ahead once) is taken as saved now: the next local
+// save supersedes it in the cloud too, and wins at the next start.
+TEST(GameServicesClockTest, AFutureDatedCopyIsSupersededByTheNextLocalSave) {
+    TempDataDir dir;
+    const auto playRecord = [](GameProcess& game) { return game.State()["GamePlaySave"]; };
+    {
+        GameProcess game{dir.Path(), 7, false};
+        game.Ok({{"cmd", "set"},
+                 {"cloudCopy", {{"text", R"({"LastSaveDate":"2100-01-01T00:00:00Z","BestScore":41})"},
+                                {"modified", 4102444800000.0}}}});
+        game.Run(1.0);
+        game.Click(Connect);
+        game.Run(1.0);
+        ASSERT_EQ(game.State()["BestScore"], 41);
+        game.LeaveAnEndlessGameOfOneGrid();
+        game.Run(1.0);
+        const Json lines = game.Ok({{"cmd", "log"}})["lines"];
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Save Success"), lines.end());
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "Save ConflictError"), lines.end());
+        ASSERT_FALSE(playRecord(game).is_null());
+    }
+    GameProcess again{dir.Path(), 7, false};
+    again.Run(2.0);
+    EXPECT_EQ(again.State()["BestScore"], 41);
+    ASSERT_FALSE(playRecord(again).is_null()) << "the cloud copy without the game came back";
+    EXPECT_EQ(playRecord(again)["Correct"], 1);
+}
+
+// Another device saved a moment ago with a clock a minute ahead: its copy is newer and stays,
+// and the save that could not replace it says so.
+TEST_F(GameServicesScenarioTest, ASaveOverANewerCopySaysItWroteNothing) {
+    Connect();
+    game.Run(1.0);
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string theirs = R"({"LastSaveDate":"2020-01-01T00:00:00Z","BestScore":7})";
+    game.Ok({{"cmd", "set"}, {"cloudCopy", {{"text", theirs}, {"modified", now + 60'000}}}});
+    game.Ok({{"cmd", "log"}});
+    game.StartNewGame();
+    game.Run(1.0);
+    const Json lines = game.Ok({{"cmd", "log"}})["lines"];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Save ConflictError"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Save Success"), lines.end());
+    EXPECT_EQ(Services()["cloudCopy"]["text"], theirs);
 }
 
 } // namespace

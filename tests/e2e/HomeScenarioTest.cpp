@@ -63,4 +63,34 @@ TEST_F(HomeScenarioTest, SixQuickTapsOnTheStarBurstIntoThirtySparkles) {
     EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", star + "/Burst"}})["particleCount"], 0) << "the sparkles fade out";
 }
 
+// Each round shortcut at the foot of the screen says what it opens, in its own room, in a language
+// with long words too.
+TEST(HomeShortcutsTest, EachShortcutHasItsCaptionBelowItAndClearOfTheNext) {
+    const char* Shortcuts[] = {"Settings", "Packages", "LeaderBoards", "Wheel", "Rate"};
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        TempDataDir dir;
+        GameProcess game(dir.Path());
+        game.Ok({{"cmd", "set"}, {"language", language}});
+        game.Run(GameProcess::IntroductionSeconds);
+        Json last;
+        for (const char* name : Shortcuts) {
+            SCOPED_TRACE(name);
+            const std::string path = std::string("Canvas/HomePanel/") + name;
+            const Json button = game.Ok({{"cmd", "get"}, {"path", path}})["screenRect"];
+            const Json caption = game.Ok({{"cmd", "get"}, {"path", path + "Caption"}})["screenRect"];
+            EXPECT_FALSE(game.Text(path + "Caption").empty());
+            EXPECT_GE(caption["y"].get<double>(), button["y"].get<double>() + button["height"].get<double>() - 1);
+            EXPECT_LE(caption["y"].get<double>() + caption["height"].get<double>(), 1920.0);
+            if (!last.is_null()) {
+                EXPECT_FALSE(ScreenRectsOverlap(last, caption));
+            }
+            last = caption;
+        }
+        if (std::string(language) == "English") {
+            EXPECT_EQ(game.Text("Canvas/HomePanel/RateCaption"), "Rate us");
+        }
+    }
+}
+
 } // namespace

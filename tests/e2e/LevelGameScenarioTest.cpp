@@ -213,6 +213,79 @@ TEST_F(LevelGameScenarioTest, ATapWhileTheScreenCannotChangeStartsNothingAndRais
     EXPECT_EQ(state["LevelGame"]["Active"], true);
 }
 
+// The pack's pill names the level in play: an endless game has none, before a level or after one.
+TEST_F(LevelGameScenarioTest, OnlyALevelGameShowsThePacksPill) {
+    const std::string Pill = "Canvas/GamePanel/Pack";
+    game.Click("Canvas/HomePanel/StartButtons/Continue");
+    game.Run(1.0);
+    EXPECT_FALSE(Shown(game, Pill)) << "the endless game";
+    game.PauseAndGoHome();
+    OpenEasyLevels();
+    game.Click(Levels + "Level1");
+    game.Run(1.0);
+    EXPECT_TRUE(Shown(game, Pill));
+    EXPECT_EQ(game.Text(Pill + "/Level"), "1");
+    game.PauseAndGoHome();
+    game.Click("Canvas/HomePanel/StartButtons/NewGame");
+    game.Run(1.0);
+    EXPECT_FALSE(Shown(game, Pill)) << "a new endless game after the level";
+}
+
+// The daily wheel offers itself over a level game and closes to the home screen: Continue picks
+// the level up where it stood, a new game gives it up for a fresh endless one.
+TEST_F(LevelGameScenarioTest, ALevelTheWheelInterruptedWaitsOnTheHomeScreenForContinue) {
+    for (const bool resume : {true, false}) {
+        SCOPED_TRACE(resume ? "Continue" : "New game");
+        OpenEasyLevels();
+        game.Click(Levels + "Level1");
+        game.Run(1.0);
+        game.Spin();
+        game.SolveGrid();
+        game.Run(1.1);
+        game.Spin();
+        game.TapWrongCell();
+        game.Run(2.0);
+        const Json before = game.State();
+        ASSERT_EQ(before["GamePlaySave"]["Incorrect"], 1);
+
+        game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
+        game.Run(1.0);
+        game.Click("Canvas/WheelPanel/Close");
+        game.Run(1.0);
+        ASSERT_EQ(game.State()["GameState"], "Home");
+        ASSERT_TRUE(Shown(game, "Canvas/HomePanel/StartButtons/Continue"));
+
+        game.Click(resume ? "Canvas/HomePanel/StartButtons/Continue" : "Canvas/HomePanel/StartButtons/NewGame");
+        game.Frames(1);
+        const Json after = game.State();
+        EXPECT_EQ(after["GameState"], "GamePlay");
+        EXPECT_EQ(after["LevelGame"]["Active"], resume);
+        if (resume) {
+            EXPECT_EQ(after["CurrentLevelIndex"], 1);
+            EXPECT_EQ(after["LevelGame"]["Target"], before["LevelGame"]["Target"]);
+            EXPECT_EQ(after["GamePlaySave"]["Correct"], 1);
+            EXPECT_EQ(after["GamePlaySave"]["Incorrect"], 1);
+            // The game screen runs on while it slides away.
+            EXPECT_NEAR(after["GamePlaySave"]["TimeCRunning"].get<double>(),
+                        before["GamePlaySave"]["TimeCRunning"].get<double>(), 0.3);
+            EXPECT_NEAR(after["LevelGame"]["SecondsPlayed"].get<double>(), before["LevelGame"]["SecondsPlayed"].get<double>(),
+                        0.3);
+            game.Run(1.0);
+            game.PauseAndGoHome();
+        } else {
+            game.Run(1.0);
+            EXPECT_EQ(game.State()["GamePlaySave"]["Correct"], 0) << "a fresh endless game";
+            game.PauseAndGoHome();
+            // The fresh game left for home replaces the endless game of the fixture; the level's
+            // play is gone.
+            EXPECT_EQ(game.StoredPlay()["Correct"], 0);
+            continue;
+        }
+        EXPECT_EQ(game.State()["GamePlaySave"], endless) << "the endless game is back";
+        EXPECT_EQ(game.State()["LevelGame"]["Active"], false);
+    }
+}
+
 // A returning player's first level of the Easy pack, from the home screen, at its first grid.
 void PlayEasyLevelOne(GameProcess& game) {
     game.Run(GameProcess::IntroductionSeconds);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/KeyValueStore.h"
@@ -61,7 +62,7 @@ TEST_F(ProgressScenarioTest, AFreshInstallShowsNothingDoneAndOnlyLevelOneOpen) {
     EXPECT_EQ(state["Packs"][2]["AverageCompletedTime"], 0.0);
 }
 
-TEST_F(ProgressScenarioTest, ALockedLevelDoesNothingAndAnOpenOneStartsTheGame) {
+TEST_F(ProgressScenarioTest, ALockedLevelStartsNoGameAndAnOpenOneStartsTheGame) {
     GameProcess game(dir.Path());
     game.Run(GameProcess::IntroductionSeconds);
     OpenPack(game, "Hard");
@@ -222,7 +223,7 @@ TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain
     game.Ok({{"cmd", "audio"}});
     game.Click("Canvas/WheelPanel/Spin");
     EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Close"));
-    EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Close/ComeBack")) << "nothing says come back mid-spin";
+    EXPECT_FALSE(Active(game, "Canvas/WheelPanel/ComeBack")) << "nothing says come back mid-spin";
     game.Run(4.0);
     EXPECT_EQ(game.Ok({{"cmd", "back"}})["GameState"], "Wheel");
     EXPECT_EQ(game.Ok({{"cmd", "goto"}, {"state", "Home"}})["GameState"], "Wheel");
@@ -246,7 +247,63 @@ TEST_F(ProgressScenarioTest, ASpinHoldsTheScreenPaysAtItsEndAndIsNotOfferedAgain
     game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
     game.Run(1.0);
     EXPECT_FALSE(Active(game, "Canvas/WheelPanel/Spin")) << "one spin a day";
-    EXPECT_TRUE(Active(game, "Canvas/WheelPanel/Close/ComeBack"));
+    EXPECT_TRUE(Active(game, "Canvas/WheelPanel/ComeBack"));
+}
+
+// A fresh pack: every level after the first wears a lock, and a tap on one keeps the screen,
+// wiggles the button and says, for a while, that the previous level comes first.
+TEST_F(ProgressScenarioTest, ATapOnALockedLevelShakesItAndSaysThePreviousLevelComesFirst) {
+    GameProcess game(dir.Path());
+    game.Run(GameProcess::IntroductionSeconds);
+    game.SeeTheWheelOffer();
+    OpenPack(game, "Easy");
+    EXPECT_FALSE(Active(game, Levels + "Level1/Lock"));
+    EXPECT_TRUE(Active(game, Levels + "Level2/Lock"));
+    EXPECT_TRUE(Active(game, Levels + "Level30/Lock"));
+
+    game.Click(Levels + "Level2");
+    game.Frames(3);
+    const Json state = game.State();
+    EXPECT_EQ(state["GameState"], "Levels");
+    EXPECT_EQ(state["LevelGame"]["Active"], false);
+    EXPECT_TRUE(Active(game, "Canvas/LevelsPanel/Board/LockedNote"));
+    EXPECT_EQ(game.Text("Canvas/LevelsPanel/Board/LockedNote/Text"), "Finish the previous level first");
+    const double turned = game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["localEulerAngles"][2];
+    EXPECT_GT(std::abs(std::remainder(turned, 360.0)), 1.0) << "the button shakes";
+
+    game.Run(2.5);
+    EXPECT_FALSE(Active(game, "Canvas/LevelsPanel/Board/LockedNote"));
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", Levels + "Level2"}})["localEulerAngles"][2], 0.0);
+}
+
+// Before, during and after a spin, on a phone of each shape and a tablet: "Come back tomorrow"
+// shows only without the spin button, and then on no control.
+TEST(WheelNoteTest, TheNoteAndTheSpinButtonAreNeverBothShownAndTheNoteCoversNoControl) {
+    const std::string Wheel = "Canvas/WheelPanel/";
+    for (const GameScreen screen : {GameScreen{1080, 1920}, {1080, 2340}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(screen.Width) + "x" + std::to_string(screen.Height));
+        TempDataDir dir;
+        GameProcess game(dir.Path(), 7, true, false, false, screen);
+        game.Run(GameProcess::IntroductionSeconds);
+        game.Ok({{"cmd", "goto"}, {"state", "Wheel"}});
+        game.Run(1.0);
+        const auto check = [&](const char* moment) {
+            SCOPED_TRACE(moment);
+            const bool note = Active(game, Wheel + "ComeBack");
+            EXPECT_FALSE(note && Active(game, Wheel + "Spin"));
+            if (!note) return;
+            const Json noteRect = game.Ok({{"cmd", "get"}, {"path", Wheel + "ComeBack"}})["screenRect"];
+            for (const char* control : {"Close", "Coins", "Stage"})
+                EXPECT_FALSE(ScreenRectsOverlap(noteRect, game.Ok({{"cmd", "get"}, {"path", Wheel + control}})["screenRect"])) << control;
+        };
+        check("before the spin");
+        EXPECT_TRUE(Active(game, Wheel + "Spin"));
+        game.Click(Wheel + "Spin");
+        check("mid-spin");
+        game.Run(9.0);
+        check("after the spin");
+        EXPECT_TRUE(Active(game, Wheel + "ComeBack"));
+    }
 }
 
 TEST_F(ProgressScenarioTest, TheOfferComesOnceAfterTenSecondsAndNotOverTheSignInPrompt) {

@@ -100,12 +100,15 @@ TEST_F(PuzzleScenarioTest, ReadyFadesWhileTheGridSpinsAndCellsStandUprightAfterT
     game.StartNewGame();
     const std::string ready = game.Puzzle()["startRotationControl"];
     game.Click(ready);
-    // Half the quarter turn: the grid's diagonal lies across the screen, clear of its sides and
-    // of the countdown and the prices.
+    // Half the quarter turn: the diagonal of the board, turning with its cells, lies across the
+    // screen, clear of its sides and of the countdown and the prices.
     game.Run(0.47);
     const auto rect = [&](const std::string& path) { return game.Ok({{"cmd", "get"}, {"path", path}})["screenRect"]; };
-    const Json grid = rect("Canvas/GamePanel/GameField/Board/Grid");
-    const float left = grid["x"], top = grid["y"], width = grid["width"], height = grid["height"];
+    const std::string board = "Canvas/GamePanel/GameField/Board/";
+    EXPECT_EQ(game.Ok({{"cmd", "get"}, {"path", board + "Backing"}})["eulerAngles"],
+              game.Ok({{"cmd", "get"}, {"path", board + "Grid"}})["eulerAngles"]);
+    const Json field = rect(board + "Backing");
+    const float left = field["x"], top = field["y"], width = field["width"], height = field["height"];
     EXPECT_GE(left, 40.0f);
     EXPECT_LE(left + width, 1040.0f);
     EXPECT_GT(width, 950.0f) << "turned near 45 degrees";

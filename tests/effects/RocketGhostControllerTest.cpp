@@ -15,13 +15,13 @@ using UITemplate::RocketGhostController;
 class RocketGhostControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetForTests();
+        GameManager::ResetProcessState();
         engine::Time::Reset();
         loader = scene.CreateObject("Loader");
         ghost = loader->AddComponent<RocketGhostController>();
     }
     void TearDown() override {
-        GameManager::ResetForTests();
+        GameManager::ResetProcessState();
         engine::Time::Reset();
     }
     // Half-second frames add up exactly.

@@ -67,7 +67,7 @@ TEST_F(GameManagerTest, IntermediateStacksOfTheSequences) {
     EXPECT_EQ(GameManager::GetGameState(), S::Pause);
     EXPECT_EQ(GameManager::LastStates, std::vector<S>{S::None});
 
-    GameManager::ResetForTests();
+    GameManager::ResetProcessState();
     Apply({S::Home, S::Settings, S::Languages});
     EXPECT_EQ(GameManager::LastStates, (std::vector<S>{S::None, S::Home, S::Settings}));
     GameManager::ToLastState();
@@ -164,7 +164,7 @@ struct ActionCase {
 class GameEventsTest : public GameManagerTest, public ::testing::WithParamInterface<ActionCase> {
 protected:
     // The listeners point at this fixture: none may outlive it.
-    void TearDown() override { UITemplate::GameEvents::ResetForTests(); }
+    void TearDown() override { UITemplate::GameEvents::ResetProcessState(); }
     void Listen(engine::Event<>& event, std::string name) {
         event.Subscribe(this, static_cast<int>(_names.size()), [this, name] { _reached.push_back(name); });
         _names.push_back(std::move(name));

@@ -70,7 +70,7 @@ TEST_F(DictionariesTest, EveryDictionaryKeepsTheEnglishPlaceholders) {
 
 TEST_F(DictionariesTest, EveryShippedDictionaryLoadsAndAnnouncesItself) {
     for (const char* code : {"en", "ru", "de", "fr", "es", "pt", "ja", "ko", "zh-cn", "zh-tw", "vi", "id"}) {
-        MultiLanguageManager::ResetForTests();
+        MultiLanguageManager::ResetProcessState();
         int announced = 0;
         MultiLanguageManager::OnLanguageChange.Subscribe(&announced, 0, [&announced] { ++announced; });
         Store().SetString("Language", code);

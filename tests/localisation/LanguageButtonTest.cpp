@@ -137,7 +137,7 @@ TEST_F(LanguageButtonTest, ChoosingSwitchesStoresAndReturnsToSettings) {
 
 TEST_F(LanguageButtonTest, TheShippedListFillsAPanelAndAClickSwitchesEveryText) {
     UseShippedAssets();
-    MultiLanguageManager::ResetForTests();
+    MultiLanguageManager::ResetProcessState();
     MultiLanguageManager::DetectLanguage();
     engine::SceneObject* panel = _scene.CreateObject("LanguagesPanel");
     panel->SetActive(false);

@@ -20,7 +20,7 @@ protected:
 
     // A fresh process in the given language (none: nothing loaded), counting announcements from then on.
     void Restart(const char* language = nullptr) {
-        Manager::ResetForTests();
+        Manager::ResetProcessState();
         Store().DeleteAll();
         if (language) Manager::SetCurrentLanguage(language);
         Manager::OnLanguageChange.Subscribe(this, 0, [this] { ++Announcements; });

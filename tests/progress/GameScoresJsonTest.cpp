@@ -108,7 +108,7 @@ TEST_F(GameScoresJsonTest, ReadsBackEveryStoredMember) {
     written.SetGamePlaySave(play);
     written.SetLanguage("fr");
     const std::string text = GameScoresJson::Write(written);
-    MultiLanguage::MultiLanguageManager::ResetForTests();
+    MultiLanguage::MultiLanguageManager::ResetProcessState();
 
     GameScores read;
     ASSERT_EQ(Read(text, read), Result::Record);
@@ -241,35 +241,71 @@ TEST_F(GameScoresJsonTest, TextThatIsNotOneJsonObjectIsUnreadableAndChangesNothi
     }
 }
 
-TEST_F(GameScoresJsonTest, MemberOfTheWrongTypeIsUnreadableAndChangesNothing) {
-    const char* members[] = {
-        R"("IsSound":1)",
-        R"("IsMusic":null)",
-        R"("FromSave":"true")",
-        R"("BestScore":1.5)",
-        R"("BestScore":"12")",
-        R"("BestScore":3000000000)",
-        R"("Language":null)",
-        R"("Language":5)",
-        R"("LastSaveDate":"yesterday")",
-        R"("LastSaveDate":null)",
-        R"("GamePlaySave":5)",
-        R"("GamePlaySave":[])",
-        R"("GamePlaySave":{"Correct":true})",
-        R"("GamePlaySave":{"TimeCRunning":1e39})",
-        R"("GamePlaySave":{"NumberItemInRow":"3"})",
+// One member that cannot be read keeps its default; every other member is read as stored.
+TEST_F(GameScoresJsonTest, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead) {
+    using Json = nlohmann::ordered_json;
+    const Json good = Json::parse(
+        R"({"LastSaveDate":"2026-05-01T10:00:00Z","FromSave":true,"HasNewHighScore":false,)"
+        R"("GamePlaySave":{"TimeCRunning":9.5,"NumberItemInRow":4,"TotalItem":9,"Correct":5,"Incorrect":1},)"
+        R"("BestScore":12,"Language":"de","IsSound":false,"IsMusic":false})");
+    const struct {
+        const char* Path; // a member, or a member of the play record after a point
+        const char* Bad;
+        const char* Default;
+    } cases[] = {
+        {"BestScore", "2147483648", "0"},
+        {"BestScore", R"("12")", "0"},
+        {"BestScore", "1e308", "0"},
+        {"BestScore", "1.5", "0"},
+        {"Language", R"("")", R"("en")"},
+        {"Language", R"("..")", R"("en")"},
+        {"Language", "5", R"("en")"},
+        {"LastSaveDate", R"("9999-99-99")", R"("0001-01-01T00:00:00")"},
+        {"LastSaveDate", "null", R"("0001-01-01T00:00:00")"},
+        {"GamePlaySave", "[]", "null"},
+        {"GamePlaySave", "5", "null"},
+        {"FromSave", R"("true")", "false"},
+        {"IsSound", "1", "true"},
+        {"IsMusic", "null", "true"},
+        {"GamePlaySave.TimeCRunning", "1e39", "15.0"},
+        {"GamePlaySave.NumberItemInRow", R"("4")", "3"},
+        {"GamePlaySave.Correct", "true", "0"},
     };
-    for (const char* member : members) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Path) + " = " + c.Bad);
+        const std::string path = c.Path;
+        const auto point = path.find('.');
+        const auto member = [&](Json& record) -> Json& {
+            return point == std::string::npos ? record[path] : record[path.substr(0, point)][path.substr(point + 1)];
+        };
+        Json bad = good, expected = good;
+        member(bad) = Json::parse(c.Bad);
+        member(expected) = Json::parse(c.Default);
+        MultiLanguage::MultiLanguageManager::ResetProcessState();
+
+        GameScores record;
+        std::string error;
+        EXPECT_EQ(GameScoresJson::Read(bad.dump(), record, error), Result::PartlyRead);
+        EXPECT_EQ(error, path);
+        const std::string read = GameScoresJson::Write(record);
+        GameScores reference;
+        ASSERT_EQ(Read(expected.dump(), reference), Result::Record);
+        EXPECT_EQ(read, GameScoresJson::Write(reference));
+    }
+}
+
+// A copy that would replace a whole record is refused whole, with no side effects.
+TEST_F(GameScoresJsonTest, ReadWholeRefusesAMemberOfTheWrongTypeAndChangesNothing) {
+    for (const char* member : {R"("BestScore":"12")", R"("GamePlaySave":{"TimeCRunning":1e39})"}) {
         Outside heard;
         GameScores record;
         std::string error;
         const std::string text = std::string("{") + Effects + "," + member + "}";
-        EXPECT_EQ(GameScoresJson::Read(text, record, error), Result::Unreadable) << text;
+        EXPECT_EQ(GameScoresJson::ReadWhole(text, record, error), Result::Unreadable) << text;
         EXPECT_NE(error.find("wrong type"), std::string::npos) << error;
         EXPECT_EQ(MultiLanguage::MultiLanguageManager::CurrentLanguage(), "en") << text;
         EXPECT_TRUE(heard.Effects.empty()) << text;
         EXPECT_EQ(record.BestScore(), 0) << text;
-        EXPECT_EQ(heard.CorrectChanges, 0) << text;
     }
 }
 

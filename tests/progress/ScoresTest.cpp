@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 #include "tests/progress/RecordFixture.h"
 
@@ -97,6 +98,28 @@ TEST_F(ScoresTest, UnreadableStoredTextIsKeptAsideBeforeTheNextSave) {
     EXPECT_TRUE(engine::Log::TakeNew().empty());
 }
 
+TEST_F(ScoresTest, AStoredMemberThatCannotBeReadHidesNothingElse) {
+    const std::string stored =
+        R"({"GamePlaySave":{"TimeCRunning":9.5,"NumberItemInRow":3,"TotalItem":9,"Correct":4,"Incorrect":1},)"
+        R"("BestScore":2147483648,"Language":"de","IsMusic":false})";
+    Store().SetString("GameSave", stored);
+    GameScores& record = Scores::Instance();
+    EXPECT_EQ(record.BestScore(), 0);
+    EXPECT_EQ(record.Language(), "de");
+    EXPECT_FALSE(record.IsMusic());
+    ASSERT_TRUE(record.HasGamePlaySave());
+    EXPECT_EQ(record.GamePlaySave()->Correct(), 4);
+    EXPECT_EQ(engine::Log::TakeNew(),
+              std::vector<std::string>{"GameSave read without BestScore (kept at the default); the text is kept as GameSave.unreadable"});
+
+    Scores::Save();
+    Restart();
+    EXPECT_EQ(Store().GetString("GameSave.unreadable"), stored);
+    EXPECT_TRUE(Scores::HasSave());
+    EXPECT_FALSE(Scores::Instance().IsMusic());
+    EXPECT_TRUE(engine::Log::TakeNew().empty());
+}
+
 // The stored row as SQLite holds it: its storage class and its bytes in hex.
 std::string RawEntry(const std::filesystem::path& file, const char* key) {
     sqlite3* db = nullptr;
@@ -124,6 +147,8 @@ TEST_F(ScoresTest, AStoredValueThatIsNoReadableTextIsKeptAsideAsItIs) {
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         const std::string stored = RawEntry(StorePath(), "GameSave");
+        // Without the copy of the last case's save, which would be taken instead.
+        std::filesystem::remove(StorePath().parent_path() / UITemplate::StoredRecordCopy::FileName);
         Restart();
 
         ExpectStoredDefaults(Scores::Instance());

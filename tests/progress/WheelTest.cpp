@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -24,14 +26,14 @@ class WheelTest : public RecordFixture {
 protected:
     void SetUp() override {
         RecordFixture::SetUp();
-        GameManager::ResetForTests();
-        WheelController::ResetForTests();
+        GameManager::ResetProcessState();
+        WheelController::ResetProcessState();
         engine::Time::Reset();
         controller = scene.CreateObject("WheelController")->AddComponent<WheelController>();
     }
     void TearDown() override {
-        GameManager::ResetForTests();
-        WheelController::ResetForTests();
+        GameManager::ResetProcessState();
+        WheelController::ResetProcessState();
         engine::Time::Reset();
         RecordFixture::TearDown();
     }
@@ -54,6 +56,36 @@ TEST(DailyWheelTest, StopsSevenTurnsOnLessHalfASectorWhateverTheSectorCount) {
     }
     // Eight sectors: sector 0 comes to rest at -22.5, that is 337.5.
     EXPECT_FLOAT_EQ(std::fmod(DailyWheel::StopAngle(0, 8), 360.0f), 337.5f);
+}
+
+TEST_F(WheelTest, TheFlapperTicksAtEverySectorEdgeSlowingWithTheWheelAndRestsBeforeThePayout) {
+    using UITemplate::SoundManager;
+    using UITemplate::SoundType;
+    auto* wheel = scene.CreateObject("WheelPanel")->AddComponent<DailyWheel>();
+    wheel->spinWheel = scene.CreateObject("Wheel");
+    wheel->rewardAmount = {10, 20, 30, 40, 50, 60, 70, 80};
+    std::vector<double> ticks;
+    double paid = -1.0;
+    SoundManager::PlaySoundAction.Subscribe(this, 0, [&](SoundType sound, float, bool loop) {
+        if (sound == SoundType::Wheel && loop) ticks.push_back(engine::Time::GameTime());
+        if (sound == SoundType::Money) paid = engine::Time::GameTime();
+    });
+    wheel->OnSpinBtn();
+    Run(wheel->_spinTime + 0.5f);
+    SoundManager::PlaySoundAction.Unsubscribe(this, 0);
+
+    // The start, then one per 45-degree edge of seven turns and the chosen sector's angle.
+    const float travel = DailyWheel::StopAngle(wheel->ChosenSector(), 8);
+    ASSERT_EQ(ticks.size(), 1u + static_cast<size_t>(travel / 45.0f));
+    EXPECT_LT(ticks[2] - ticks[1], 0.1) << "quick while the wheel is fast";
+    EXPECT_GT(ticks.back() - ticks[ticks.size() - 2], 0.4) << "slow as it comes to rest";
+    // From edge to edge (the first tick is the spin's start, not an edge) the gaps only widen.
+    for (size_t i = 3; i < ticks.size(); ++i) {
+        EXPECT_GE(ticks[i] - ticks[i - 1], ticks[i - 1] - ticks[i - 2] - 1.5 * Frame) << "one frame of jitter";
+    }
+    // The last tick has most of a second to ring out, under the one-second clip's length.
+    EXPECT_GT(paid - ticks.back(), 0.3);
+    EXPECT_LT(paid - ticks.back(), 1.0);
 }
 
 TEST_F(WheelTest, OfferedOnceAfterTenSecondsOfGameTime) {
@@ -79,7 +111,7 @@ TEST_F(WheelTest, TheCounterStandsStillOnTheSignInPromptPausedOrAfterASpinToday)
                  {"paused", GameState::Pause, 0, false},
                  {"spun today", GameState::Home, 1, true}};
     for (const auto& c : cases) {
-        GameManager::ResetForTests();
+        GameManager::ResetProcessState();
         GameManager::SetGameState(c.State);
         engine::Time::SetTimeScale(c.TimeScale);
         UITemplate::Scores::Instance().SetLastSpin(c.SpunToday ? SaveTime : UITemplate::DateTime{});

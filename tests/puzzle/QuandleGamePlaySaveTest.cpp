@@ -37,7 +37,7 @@ TEST_F(QuandleGamePlaySaveTest, CountersAnnounceOnlyAChange) {
         for (int value : c.Writes) play.SetIncorrect(value);
         EXPECT_EQ(play.Incorrect(), c.Writes.back());
         EXPECT_EQ(incorrect, c.Raised);
-        QuandleGamePlaySave::ResetForTests();
+        QuandleGamePlaySave::ResetProcessState();
     }
 }
 

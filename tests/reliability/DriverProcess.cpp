@@ -28,7 +28,8 @@ std::filesystem::path DriverProcess::Executable() {
     return std::filesystem::path(TORSIGRID_BINARY_DIR) / "torsigrid";
 }
 
-DriverProcess::DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& options) {
+DriverProcess::DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& options,
+                             DriverLimits limits) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -46,6 +47,12 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, const std::ve
         argv.push_back(nullptr);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (limits.FileSizeBytes != RLIM_INFINITY) {
+            rlimit size{};
+            getrlimit(RLIMIT_FSIZE, &size);
+            size.rlim_cur = limits.FileSizeBytes;
+            setrlimit(RLIMIT_FSIZE, &size);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

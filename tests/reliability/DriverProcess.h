@@ -2,10 +2,16 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+// What the driver's process may do, as a shell's ulimit would set it.
+struct DriverLimits {
+    rlim_t FileSizeBytes = RLIM_INFINITY;
+};
 
 // The real build/torsigrid --driver in a child process, spoken to through its standard input and
 // output, as a script or a bot drives it. Killed with SIGKILL if still running when destroyed.
@@ -13,7 +19,8 @@ class DriverProcess {
 public:
     using Json = nlohmann::ordered_json;
 
-    DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& options = {});
+    DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& options = {},
+                  DriverLimits limits = {});
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;

@@ -65,9 +65,7 @@ public:
     // ones hold a few MiB each.
     void MeetEveryFontFace() {
         for (const char* language : Languages) {
-            _game.Send({{"cmd", "goto"}, {"state", "Languages"}});
-            Run(1.0);
-            Click(std::string("Canvas/LanguagesPanel/Card/List/Language ") + language);
+            ChooseLanguage(language);
             for (const char* state : States) {
                 _game.Send({{"cmd", "goto"}, {"state", state}});
                 Run(0.5);
@@ -83,6 +81,13 @@ public:
             Click("Canvas/HowToPlayPopup/Close");
             Run(0.5);
         }
+    }
+
+    // On the language screen, as a player chooses one.
+    void ChooseLanguage(const std::string& code) {
+        _game.Send({{"cmd", "goto"}, {"state", "Languages"}});
+        Run(1.0);
+        Click("Canvas/LanguagesPanel/Card/List/Language " + code);
     }
 
     // Games that reached the end-of-game screen (the others ran out of steps first).
@@ -135,11 +140,7 @@ private:
             _game.Send({{"cmd", "goto"}, {"state", "GamePlay"}});
             break;
         case 1: _game.Send({{"cmd", "key"}, {"key", "escape"}}); break;
-        case 2:
-            _game.Send({{"cmd", "goto"}, {"state", "Languages"}});
-            Run(1.0);
-            Click(std::string("Canvas/LanguagesPanel/Card/List/Language ") + Pick(Languages));
-            break;
+        case 2: ChooseLanguage(Pick(Languages)); break;
         case 3: _game.Send({{"cmd", "goto"}, {"state", Pick(States)}}); break;
         case 4: PressAnyButton(); break;
         default: break;
@@ -177,8 +178,9 @@ std::string Describe(const Memory& memory) {
            std::to_string(memory.Figures.value("glyphPages", 0)) + " glyph pages";
 }
 
-// After every game the screens still change, a new game starts and the stored record parses;
-// memory at the last game stays within a few MiB of game 100, every font face having been met first.
+// Each game is played in the next of the twelve languages. After every game the screens still
+// change, a new game starts and the stored record parses; memory at the last game stays within
+// 1 MiB of game 100, every font face having been met first.
 TEST(SoakTest, ABotPlaysManyGamesAndNothingSticksGrowsOrBreaks) {
     TempDataDir dir;
     DriverProcess game(dir.Path(), {"--offline", "--seed", std::to_string(Seed()), "--screen", "270x480"});
@@ -187,6 +189,7 @@ TEST(SoakTest, ABotPlaysManyGamesAndNothingSticksGrowsOrBreaks) {
     const int games = RunLength("TORSIGRID_SOAK_GAMES", 200);
     Memory atHundred;
     for (int played = 1; played <= games; ++played) {
+        bot.ChooseLanguage(Languages[played % std::size(Languages)]);
         ASSERT_TRUE(bot.PlayOneGame()) << "no new game started before game " << played;
         bot.Run(2.0);
         const Json state = bot.State();
@@ -203,7 +206,7 @@ TEST(SoakTest, ABotPlaysManyGamesAndNothingSticksGrowsOrBreaks) {
     const Memory atEnd = MeasureMemory(game);
     std::printf("soak: %d games (%d to the end-of-game screen); game %d: %s; the end: %s\n", games, bot.EndedGames,
                 std::min(100, games), Describe(atHundred).c_str(), Describe(atEnd).c_str());
-    EXPECT_LT(atEnd.ResidentKiB - atHundred.ResidentKiB, 4 * 1024)
+    EXPECT_LE(atEnd.ResidentKiB - atHundred.ResidentKiB, 1024)
         << "game " << std::min(100, games) << ": " << Describe(atHundred) << "; the end: " << Describe(atEnd);
     EXPECT_EQ(game.Quit(), 0);
 }

@@ -16,7 +16,7 @@ using UITemplate::GameManager;
 class ChangeStateButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetForTests();
+        GameManager::ResetProcessState();
         engine::Time::Reset();
         engine::Input::Reset();
         engine::Log::SetEchoToStderr(false);
@@ -24,7 +24,7 @@ protected:
         button = object->AddComponent<engine::Button>();
         changer = object->AddComponent<ChangeStateButton>();
     }
-    void TearDown() override { GameManager::ResetForTests(); }
+    void TearDown() override { GameManager::ResetProcessState(); }
 
     engine::Scene scene;
     engine::Button* button = nullptr;

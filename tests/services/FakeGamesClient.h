@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/CompletionQueue.h"
-#include "engine/platform/GamesClient.h"
+#include "engine/system/GamesClient.h"
 
 // A games client for unit tests: it records every call and completes only when the test says
 // so, with the outcomes the test set beforehand.

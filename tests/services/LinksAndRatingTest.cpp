@@ -27,14 +27,14 @@ protected:
         Write("Languages/en.json", R"({"My recommendations for improving the game":"My ideas"})");
         Write("Languages/de.json", R"({"My recommendations for improving the game":"Meine Ideen"})");
         MultiLanguage::MultiLanguageManager::DetectLanguage();
-        Utilities::ResetForTests();
-        Scores::ResetForTests();
+        Utilities::ResetProcessState();
+        Scores::ResetProcessState();
         engine::Device::SetAppVersion("2.3.4");
         engine::Device::TakeOpenedUrls();
     }
     ~LinksAndRatingTest() override {
-        Utilities::ResetForTests();
-        Scores::ResetForTests();
+        Utilities::ResetProcessState();
+        Scores::ResetProcessState();
     }
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += UiScene::FrameSeconds) Ui.Scene.Tick(UiScene::FrameSeconds);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Starts a game in a real window under Xvfb with the keyboard alone: an arrow puts the focus on
-# the how-to-play popup's close control and Return closes it, then Right and three Downs put it on
-# New game (past the rows of the top controls, the star and the logo) and Return presses it, and
-# the game's record must be saved; F11 asks for the full screen (whether the screen is then filled
-# is the window manager's part, and Xvfb runs without one).
+# Plays a whole first game in a real window under Xvfb with the keyboard alone: each screen opens
+# with the focus on its primary control, so Return closes the how-to-play popup and presses New
+# game (after declining the daily wheel's offer with Escape), Space takes the tap-to-start cover away, Return presses Ready, and in the recall phase two
+# Downs reach the grid's rows and Return with Rights taps three cells that the fixed seed left
+# unlit, which ends the game on the end screen (the record then holds no game). P pauses and
+# continues on the way; F11 and Alt+Return ask for the full screen (whether the screen is then
+# filled is the window manager's part, and Xvfb runs without one).
 # Usage: window_keyboard.sh path/to/torsigrid
 set -euo pipefail
 game="$1"
@@ -16,7 +18,7 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATI
 xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   set -euo pipefail
   source "$3"
-  "$0" --offline --data-dir "$1" --window 540x960 2>"$2" >/dev/null &
+  "$0" --offline --verbose --seed 7 --data-dir "$1" --window 540x960 2>"$2" >/dev/null &
   pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
   window=$(timeout 60 xdotool search --sync --name Torsigrid | head -n 1)
@@ -29,19 +31,37 @@ xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
     done
   }
   wait_until logged "$2" "HowToPlayPopup opened"
-  press Right Return
-  wait_until logged "$2" "HowToPlayPopup closed"
-  press Right Down Down Down Return
-  wait_until stored "$1" "\"GamePlaySave\":{"
+  repeat_until "press Return" logged "$2" "HowToPlayPopup closed"
+  # Ten seconds into the run the daily wheel offers itself; Escape declines it, so that it does
+  # not come over the game.
+  wait_until logged "$2" "Daily wheel offered"
+  sleep 1
+  press Escape
+  sleep 1
+  repeat_until "press Return" stored "$1" "\"GamePlaySave\":{"
+  # The cover grows in, then Space; Ready, and the spin.
+  sleep 1
+  press space
+  sleep 0.5
+  press p
+  sleep 1
+  press p
+  sleep 1
+  press Return
+  sleep 1.5
+  press Down Down Return Right Return Right Return
+  wait_until stored "$1" "\"GamePlaySave\":null" || { cat "$2" >&2; exit 1; }
   press F11
   wait_until logged "$2" "Full screen"
+  press alt+Return
+  wait_until logged "$2" "Windowed"
   kill "$pid"
   wait "$pid" || true
 ' "$game" "$data" "$log" "$(dirname "$0")/game_log.sh"
 
 answer=$(printf '{"cmd":"prefs"}\n' | "$game" --driver --data-dir "$data" 2>/dev/null)
 case "$answer" in
-  *'\"GamePlaySave\":{'*) echo "a game was started with the keys and saved" ;;
-  *) echo "no game was started: $answer" >&2; cat "$log" >&2; exit 1 ;;
+  *'\"GamePlaySave\":null'*) echo "a whole game was played with the keys and ended on the end screen" ;;
+  *) echo "the game did not end: $answer" >&2; cat "$log" >&2; exit 1 ;;
 esac
-echo "F11 asked for the full screen"
+echo "F11 and Alt+Return toggled the full screen"

@@ -13,7 +13,7 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATI
 xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   set -euo pipefail
   source "$3"
-  "$0" --offline --data-dir "$1" --window 540x960 2>"$2" >/dev/null &
+  "$0" --offline --verbose --data-dir "$1" --window 540x960 2>"$2" >/dev/null &
   pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
   window=$(timeout 60 xdotool search --sync --name Torsigrid | head -n 1)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "Reverb.h"
+
 namespace soundgen {
 
 namespace {
@@ -35,25 +37,9 @@ void Clip::Add(double start, double length, const Voice& voice) {
     }
 }
 
-void Clip::AddEcho(double delay, double feedback, int repeats) {
-    // Summing the taps from the dry copy (not recursively) keeps the circular case exact.
-    const std::vector<double> dry = _samples;
-    const auto size = static_cast<long>(dry.size());
-    const long step = std::lround(delay * SampleRate);
-    double gain = 1.0;
-    for (int r = 1; r <= repeats; ++r) {
-        gain *= feedback;
-        const long shift = step * r;
-        for (long i = 0; i < size; ++i) {
-            long from = i - shift;
-            if (_looping) {
-                from = ((from % size) + size) % size;
-            } else if (from < 0) {
-                continue;
-            }
-            _samples[static_cast<std::size_t>(i)] += gain * dry[static_cast<std::size_t>(from)];
-        }
-    }
+void Clip::AddReverb(double send) {
+    const std::vector<double> wet = Reverb(SampleRate).Wet(_samples, _looping);
+    for (std::size_t i = 0; i < _samples.size(); ++i) _samples[i] += send * wet[i];
 }
 
 void Clip::FadeOut(double seconds) {
@@ -65,18 +51,8 @@ void Clip::FadeOut(double seconds) {
     }
 }
 
-void Clip::Normalise(double peakDb) {
-    double peak = 0.0;
-    for (double s : _samples) {
-        peak = std::max(peak, std::abs(s));
-    }
-    if (peak <= 0.0) {
-        return;
-    }
-    const double scale = std::pow(10.0, peakDb / 20.0) / peak;
-    for (double& s : _samples) {
-        s *= scale;
-    }
+void Clip::Master(Kind kind, double playVolume) {
+    soundgen::Master(_samples, SampleRate, kind, playVolume, _looping);
 }
 
 bool Clip::Save(const std::filesystem::path& path) const {

@@ -4,10 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "Mastering.h"
+
 namespace soundgen {
 
 // A mono buffer on which sounds are laid out in time. A looping clip is circular: whatever runs
-// past the end (a note's tail, an echo) continues at the start, so the loop has no seam.
+// past the end (a note's tail, the room's answer) continues at the start, so the loop has no seam.
 class Clip {
 public:
     static constexpr int SampleRate = 44100;
@@ -19,12 +21,12 @@ public:
 
     // Mixes voice(t) for t in [0, length) seconds in, from start seconds on.
     void Add(double start, double length, const Voice& voice);
-    // Feeds delayed, quieter copies back in: a cheap room so that tones do not sound dry.
-    void AddEcho(double delay, double feedback, int repeats);
+    // Sends a share of the clip into the shared room and mixes its answer back in.
+    void AddReverb(double send);
     // Fades the last seconds to silence, so a clip cut off mid-tail ends without a click.
     void FadeOut(double seconds);
-    // Scales the clip so that its loudest sample sits at peakDb (dBFS).
-    void Normalise(double peakDb);
+    // Sets the clip's loudness for its kind as the game plays it (see Master).
+    void Master(Kind kind, double playVolume = 1.0);
     // Writes a 16-bit mono PCM WAV file; false when the file cannot be written.
     bool Save(const std::filesystem::path& path) const;
 

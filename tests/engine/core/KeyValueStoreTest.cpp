@@ -188,7 +188,7 @@ void DamagePages(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
-TEST_F(KeyValueStoreTest, OnlyAFileThatFailsTheIntegrityCheckIsMovedAsideUntouched) {
+TEST_F(KeyValueStoreTest, OnlyAFileThatIsNoDatabaseOrFailsTheIntegrityCheckIsMovedAsideUntouched) {
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
         {"not a database",
          [](const fs::path& file) {
@@ -196,6 +196,8 @@ TEST_F(KeyValueStoreTest, OnlyAFileThatFailsTheIntegrityCheckIsMovedAsideUntouch
              WriteBytes(file.string() + "-wal", "stale journal");
          }},
         {"damaged pages", DamagePages},
+        // SQLite would take it for a new database without a word.
+        {"empty file", [](const fs::path& file) { WriteBytes(file, ""); }},
     };
     for (const auto& [name, spoil] : cases) {
         SCOPED_TRACE(name);
@@ -242,13 +244,17 @@ void LimitFileSize(rlim_t limit) {
     setrlimit(RLIMIT_FSIZE, &size);
 }
 
-// Root reads a file of mode 000 anyway: the check then runs as nobody.
-bool WithoutFileAccess(const fs::path& file, const std::function<bool()>& check) {
-    fs::permissions(file, fs::perms::none);
-    const bool passed = InChild([&] {
+// Root reads and writes any file whatever its mode: the check then runs as nobody.
+bool AsNobody(const std::function<bool()>& check) {
+    return InChild([&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return false;
         return check();
     });
+}
+
+bool WithoutFileAccess(const fs::path& file, const std::function<bool()>& check) {
+    fs::permissions(file, fs::perms::none);
+    const bool passed = AsNobody(check);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     return passed;
 }
@@ -287,6 +293,48 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeUsedNowIsLeftAloneAndReadAtTheNextSta
         EXPECT_TRUE(ReadBytes(StorePath()) == original);
         EXPECT_TRUE(MovedAsideDatabase(_folder).empty());
         EXPECT_EQ(KeyValueStore(StorePath()).GetString("GameSave"), "the record");
+    }
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatCanBeReadButNotWrittenIsReadAndKeepsTheRunsChangesInMemory) {
+    const struct {
+        const char* Name;
+        fs::perms File, Folder;
+    } cases[] = {
+        {"read-only file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::all},
+        {"read-only folder", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec,
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+             fs::perms::others_read | fs::perms::others_exec},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+        {
+            KeyValueStore store(StorePath());
+            store.SetString("GameSave", "the record");
+        }
+        const std::string original = ReadBytes(StorePath());
+        fs::permissions(StorePath(), c.File);
+        fs::permissions(_folder, c.Folder);
+        EXPECT_TRUE(AsNobody([this] {
+            Log::Clear();
+            KeyValueStore store(StorePath());
+            const bool read = store.GetString("GameSave") == "the record";
+            store.SetString("this run", "kept in memory");
+            store.SetString("GameSave", "changed");
+            store.Flush();
+            const std::vector<std::string> lines = Log::TakeNew();
+            return read && store.GetString("this run") == "kept in memory" && store.GetString("GameSave") == "changed" &&
+                   lines.size() == 1 && lines[0].find("could not be written") != std::string::npos;
+        }));
+        fs::permissions(_folder, fs::perms::all);
+        fs::permissions(StorePath(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(ReadBytes(StorePath()) == original);
+        EXPECT_FALSE(fs::exists(StorePath().string() + "-shm")) << "a journal index would keep the store read-only";
+        KeyValueStore writable(StorePath());
+        writable.SetString("GameSave", "written");
+        EXPECT_FALSE(writable.HasUnwrittenChanges());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -65,7 +66,7 @@ TEST_F(LocalGamesClientTest, CompletionsComeFromTheFrameLoopAfterTheLatency) {
     EXPECT_TRUE(client->PendingCompletions().empty());
 }
 
-TEST_F(LocalGamesClientTest, ACommitIsOnDiskWhenItsCompletionRunsAndAnotherDevicesLaterCopyWins) {
+TEST_F(LocalGamesClientTest, ACommitIsOnDiskWhenItsCompletionRuns) {
     auto client = Open();
     SignIn(*client);
     std::string seenByAnotherClient;
@@ -75,16 +76,31 @@ TEST_F(LocalGamesClientTest, ACommitIsOnDiskWhenItsCompletionRunsAndAnotherDevic
     });
     Frame(*client);
     EXPECT_EQ(seenByAnotherClient, "mine");
+}
 
-    // Far in the future: a commit made now is older and does not replace it.
-    client->WriteCloudCopy("GameSave", {"theirs", 4102444800000});
-    Commit(*client, "mine again", [](Status, const GamesClient::SavedGame&) {});
-    Frame(*client);
-    std::string read;
-    client->ReadBinaryData({"GameSave", "", 0},
-                           [&](Status, const std::vector<uint8_t>& bytes) { read.assign(bytes.begin(), bytes.end()); });
-    Frame(*client);
-    EXPECT_EQ(read, "theirs");
+// Another device's copy dated later wins and the commit says it wrote nothing; a copy dated
+// beyond any clock difference counts as dated now, so it cannot refuse every commit.
+TEST_F(LocalGamesClientTest, ACopyDatedLaterWinsUnlessOnlyAClockThatRanAheadCanHaveDatedIt) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    struct Case {
+        int64_t AheadMs;
+        Status Answer;
+        const char* Stored;
+    };
+    for (const Case& c : {Case{60'000, Status::ConflictError, "theirs"},
+                          Case{LocalGamesClient::ClockToleranceMs + 60'000, Status::Success, "mine"},
+                          Case{4102444800000 - now, Status::Success, "mine"}}) {
+        SCOPED_TRACE(c.AheadMs);
+        auto client = Open();
+        SignIn(*client);
+        client->WriteCloudCopy("GameSave", {"theirs", now + c.AheadMs});
+        Status answer = Status::InternalError;
+        Commit(*client, "mine", [&](Status status, const GamesClient::SavedGame&) { answer = status; });
+        Frame(*client);
+        EXPECT_EQ(answer, c.Answer);
+        EXPECT_EQ(client->ReadCloudCopy("GameSave").value_or(LocalGamesClient::CloudCopy{}).Text, c.Stored);
+    }
 }
 
 TEST_F(LocalGamesClientTest, EachFailureSettingFailsOnlyTheNextCallOfItsKind) {

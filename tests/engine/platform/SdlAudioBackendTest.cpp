@@ -117,6 +117,30 @@ TEST_F(SdlAudioBackendTest, PauseHoldsTheChannelAndUnPauseResumesIt) {
     EXPECT_TRUE(_source->IsPlaying());
 }
 
+TEST_F(SdlAudioBackendTest, SuspendedEveryVoiceHoldsAndBackOnlyTheVoicesNotPausedThemselvesSound) {
+    ASSERT_TRUE(MixerOpened());
+    auto* held = _scene.CreateObject("Held")->AddComponent<AudioSource>();
+    held->SetLoop(true);
+    held->SetClip(&_tick);
+    held->Play();
+    held->Pause();
+    _source->SetLoop(true);
+    _source->SetClip(&_spin);
+    _source->Play();
+    AudioBackend& backend = AudioBackend::Current();
+    backend.SetSuspended(true);
+    EXPECT_EQ(platform::MixerLibrary::Mix().Paused(-1), 2);
+    // A voice started while away waits too, and a resume asked for meanwhile waits for the return.
+    _source->PlayOneShot(&_tick, 1.0f);
+    held->UnPause();
+    held->Pause();
+    EXPECT_EQ(platform::MixerLibrary::Mix().Paused(-1), 3);
+    backend.SetSuspended(false);
+    EXPECT_EQ(platform::MixerLibrary::Mix().Paused(-1), 1) << "the source paused itself";
+    EXPECT_TRUE(_source->IsPlaying());
+    _scene.DestroyImmediate(&held->GetSceneObject());
+}
+
 struct WaitingCase {
     const char* Name;
     // What happens to the source's voice before the device opens.

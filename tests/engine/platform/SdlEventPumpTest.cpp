@@ -59,6 +59,13 @@ protected:
         event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         return event;
     }
+    static SDL_Event Stick(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_Event event{};
+        event.caxis.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = static_cast<Uint8>(axis);
+        event.caxis.value = value;
+        return event;
+    }
     static SDL_Event Key(Uint32 type, SDL_Scancode scancode) {
         SDL_Event event{};
         event.key.type = type;
@@ -146,6 +153,11 @@ TEST_F(SdlEventPumpTest, KeysAndGamepadButtonsArriveAsTheGamesKeys) {
         {Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), Key(SDL_KEYUP, SDL_SCANCODE_SPACE), KeyCode::Space},
         {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER), Key(SDL_KEYUP, SDL_SCANCODE_KP_ENTER), KeyCode::Return},
         {Key(SDL_KEYDOWN, SDL_SCANCODE_P), Key(SDL_KEYUP, SDL_SCANCODE_P), KeyCode::P},
+        {Key(SDL_KEYDOWN, SDL_SCANCODE_M), Key(SDL_KEYUP, SDL_SCANCODE_M), KeyCode::M},
+        {Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 2000), KeyCode::RightArrow},
+        {Stick(SDL_CONTROLLER_AXIS_LEFTX, -30000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 0), KeyCode::LeftArrow},
+        {Stick(SDL_CONTROLLER_AXIS_LEFTY, -20000), Stick(SDL_CONTROLLER_AXIS_LEFTY, -4000), KeyCode::UpArrow},
+        {Stick(SDL_CONTROLLER_AXIS_LEFTY, 20000), Stick(SDL_CONTROLLER_AXIS_LEFTY, 100), KeyCode::DownArrow},
         {Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
          Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), KeyCode::RightArrow},
         {Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP),
@@ -170,6 +182,45 @@ TEST_F(SdlEventPumpTest, KeysAndGamepadButtonsArriveAsTheGamesKeys) {
     Pump({Key(SDL_KEYDOWN, SDL_SCANCODE_A)});
     scene.Tick(0.0f);
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(SdlEventPumpTest, AStickNearTheEdgeHoldsItsArrowUntilItComesBackTowardsTheMiddle) {
+    ASSERT_TRUE(_pump);
+    Scene scene;
+    for (const auto& [value, held] : {std::pair{20000, true}, {12000, true}, {17000, true}, {6000, false}, {12000, false}}) {
+        Pump({Stick(SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(value))});
+        scene.Tick(0.0f);
+        EXPECT_EQ(Input::GetKey(KeyCode::RightArrow), held) << value;
+    }
+}
+
+TEST_F(SdlEventPumpTest, AltReturnTogglesTheFullScreenInsteadOfPressing) {
+    ASSERT_TRUE(_pump);
+    Scene scene;
+    SDL_Event altReturn = Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    altReturn.key.keysym.mod = KMOD_LALT;
+    Pump({altReturn});
+    scene.Tick(0.0f);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+}
+
+TEST_F(SdlEventPumpTest, TheWindowLosesThePlayersAttentionWhenUnfocusedOrMinimised) {
+    ASSERT_TRUE(_pump);
+    Scene scene;
+    const auto window = [](Uint8 what) {
+        SDL_Event event{};
+        event.window.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        return event;
+    };
+    const std::pair<Uint8, bool> steps[] = {{SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+                                            {SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                                            {SDL_WINDOWEVENT_RESTORED, true}};
+    for (const auto& [what, focused] : steps) {
+        Pump({window(what)});
+        scene.Tick(0.0f);
+        EXPECT_EQ(Input::HasFocus(), focused) << static_cast<int>(what);
+    }
 }
 
 TEST_F(SdlEventPumpTest, ReportsQuitAndResize) {

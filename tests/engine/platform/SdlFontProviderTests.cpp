@@ -117,6 +117,26 @@ TEST(SdlFontProviderTest, TextsDrawnAgainOpenNoFaceAndAddNoGlyph) {
     EXPECT_EQ(pageVersions(), versions);
 }
 
+// A later run in the same process starts with an empty atlas, not with the glyphs of faces gone.
+TEST(SdlFontProviderTest, TheAtlasEmptiesWithTheLastProvider) {
+    auto drawHello = [](FontScene& scene) {
+        Text* label = scene.AddBox("Label", nullptr, {540, 960}, {1000, 200})->AddComponent<Text>();
+        label->SetText("Hello");
+        Mesh mesh;
+        label->PopulateMesh(mesh);
+    };
+    {
+        FontScene outer;
+        drawHello(outer);
+        {
+            FontScene inner;
+            drawHello(inner);
+        }
+        EXPECT_GT(GlyphAtlas::Instance().PageCount(), 0) << "a provider is still alive";
+    }
+    EXPECT_EQ(GlyphAtlas::Instance().PageCount(), 0);
+}
+
 // Glyphs placed one by one from the atlas give exactly the pixels SDL_ttf renders for the whole
 // word, so boxes and baselines are right, also for marks above the ascent and for overhangs.
 TEST(SdlFontProviderTest, GlyphsSitWhereSdlTtfSetsThem) {
