@@ -30,7 +30,20 @@ foreach(face DejaVuSans DejaVuSans-Bold)
     COMMENT "Cutting ${face} down to the game's characters")
   list(APPEND WEB_FONT_FILES ${cut})
 endforeach()
-add_custom_target(torsigrid_web_fonts DEPENDS ${WEB_FONT_FILES})
+
+# The music loop is the largest file of a first visit; at half the desktop's sample rate it is
+# half the download, and a phone's speaker loses nothing of it.
+find_program(WEB_SOX sox REQUIRED)
+set(WEB_MUSIC ${CMAKE_BINARY_DIR}/web-sounds/music_loop.wav)
+add_custom_command(OUTPUT ${WEB_MUSIC}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-sounds
+  COMMAND ${WEB_SOX} ${STAGED_ASSETS}/Sounds/music_loop.wav -r 22050 ${WEB_MUSIC}
+  DEPENDS ${SOUNDS_STAMP}
+  COMMENT "Resampling the music for the page")
+add_custom_target(torsigrid_web_files DEPENDS ${WEB_FONT_FILES} ${WEB_MUSIC})
+if(TARGET torsigrid_sounds)
+  add_dependencies(torsigrid_web_files torsigrid_sounds)
+endif()
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 add_executable(torsigrid_web ${WEB_SOURCES})
@@ -38,8 +51,8 @@ torsigrid_warnings(torsigrid_web)
 target_link_libraries(torsigrid_web PRIVATE torsigrid_app)
 set_target_properties(torsigrid_web PROPERTIES OUTPUT_NAME torsigrid SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE})
-add_dependencies(torsigrid_web torsigrid_assets torsigrid_web_fonts)
-set_property(TARGET torsigrid_web APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_FILES})
+add_dependencies(torsigrid_web torsigrid_assets torsigrid_web_files)
+set_property(TARGET torsigrid_web APPEND PROPERTY LINK_DEPENDS ${WEB_FONT_FILES} ${WEB_MUSIC})
 if(TARGET torsigrid_sounds)
   add_dependencies(torsigrid_web torsigrid_sounds)
 endif()
@@ -55,6 +68,8 @@ target_link_options(torsigrid_web PRIVATE
   "SHELL:--preload-file ${STAGED_ASSETS}@/assets"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
+  "SHELL:--exclude-file */Sounds/music_loop.wav"
+  "SHELL:--preload-file ${WEB_MUSIC}@/assets/Sounds/music_loop.wav"
   "SHELL:--exclude-file *.stamp" "SHELL:--exclude-file *Palette.md" "SHELL:--exclude-file *README.md")
 
 # The page's own files, copied beside the game; tools/web/site.py adds the service worker's

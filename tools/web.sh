@@ -20,7 +20,7 @@ esac
 
 source "$root/tools/web/apt.sh"
 apt_install cmake make pkg-config python3 emscripten nlohmann-json3-dev dpkg-dev fonts-dejavu-core \
-  fonts-noto-cjk librsvg2-bin python3-fonttools
+  fonts-noto-cjk librsvg2-bin python3-fonttools sox
 # emcc runs on the machine's node, which does not search Debian's own modules.
 export NODE_PATH=/usr/share/nodejs
 
