@@ -2,7 +2,8 @@
 # The game in the browser. tools/web.sh builds it into build-web/site/;
 #   --serve [PORT]  then serves that folder on 127.0.0.1 and prints the address;
 #   --test          then plays it in headless Chromium (tests/web), also against the desktop
-#                   build's torsigrid-services (build/, or $TORSIGRID_SERVICES).
+#                   build's torsigrid-services (build/, or $TORSIGRID_SERVICES);
+#   --libs          only builds the cached libraries.
 # Installs what is missing from Debian (emscripten, chromium) and npm (playwright-core, pinned by
 # tests/web/package-lock.json). The cross-built libraries are kept in a cache keyed by their
 # recipe, so a second run rebuilds none of them.
@@ -13,14 +14,14 @@ port=8000
 case "${1:-}" in
   --serve) mode="serve"; port="${2:-8000}" ;;
   --test) mode="test" ;;
-  --libs) mode="libs" ;; # the libraries alone, for work on the web sources
+  --libs) mode="libs" ;;
   "") ;;
   *) echo "usage: tools/web.sh [--serve [PORT] | --test | --libs]" >&2; exit 2 ;;
 esac
 
 source "$root/tools/web/apt.sh"
 apt_install cmake make pkg-config python3 emscripten nlohmann-json3-dev dpkg-dev fonts-dejavu-core \
-  fonts-noto-cjk librsvg2-bin python3-fonttools
+  fonts-noto-cjk librsvg2-bin python3-fonttools sox
 # emcc runs on the machine's node, which does not search Debian's own modules.
 export NODE_PATH=/usr/share/nodejs
 

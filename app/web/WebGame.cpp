@@ -10,16 +10,10 @@
 #include "engine/core/Device.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeyValueStore.h"
-#include "engine/core/Log.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "flow/GameManager.h"
-#include "localisation/MultiLanguageManager.h"
 
 namespace {
-bool IsCjk(const std::string& language) {
-    return language == "ja" || language == "ko" || language == "zh-cn" || language == "zh-tw";
-}
-
 int StoreChanges() {
     sqlite3* db = engine::KeyValueStore::Current().Connection();
     return db ? sqlite3_total_changes(db) : 0;
@@ -38,6 +32,8 @@ std::unique_ptr<WebGame> WebGame::Create(const Options& options) {
 
 WebGame::WebGame(const Options& options, std::unique_ptr<engine::platform::Backend> backend)
     : _backend(std::move(backend)), _session(options), _driver(_session) {
+    // Text in a CJK script, in a CJK language or the language list, brings the CJK fonts.
+    _backend->SetOnFontMissing([] { WebPage::WantCjkFonts(); });
     _backend->InstallInto(_session.GetScene());
     engine::Device::SetUrlOpener([](const std::string& url) { WebPage::OpenLink(url); });
     RegisterAllCommands(_driver, _backend.get());
@@ -50,14 +46,14 @@ WebGame::~WebGame() {
     engine::AudioBackend::SetCurrent(nullptr);
 }
 
-void WebGame::Frame() {
+bool WebGame::Frame() {
     if (_releaseBack) {
         engine::Input::FeedKeyUp(engine::KeyCode::Escape);
         _releaseBack = false;
     }
     if (!_backend->PumpEvents()) {
         PageHidden();
-        return;
+        return false;
     }
     const auto start = FrameTimings::Clock::now();
     _session.Step(_clock.Tick());
@@ -67,7 +63,7 @@ void WebGame::Frame() {
     SyncWhenStoreChanged();
     _accountSync.Watch(_session.Games());
     HandShares();
-    WatchLanguage();
+    return true;
 }
 
 const std::string& WebGame::Drive(const std::string& line) {
@@ -112,14 +108,4 @@ void WebGame::SyncWhenStoreChanged() {
 
 void WebGame::HandShares() {
     for (const auto& share : engine::Device::TakeShares()) WebPage::Share(share.Text, share.FilePath);
-}
-
-void WebGame::WatchLanguage() {
-    const std::string& language = MultiLanguage::MultiLanguageManager::CurrentLanguage();
-    if (language == _language) return;
-    _language = language;
-    if (!_cjkWanted && IsCjk(language)) {
-        _cjkWanted = true;
-        WebPage::WantCjkFonts();
-    }
 }

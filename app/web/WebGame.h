@@ -24,7 +24,8 @@ public:
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
-    void Frame();
+    // False once the window has been closed: the game is saved and runs no more frames.
+    bool Frame();
     // One driver command line in, its answer line out.
     const std::string& Drive(const std::string& line);
     // The browser's back: the game's back key, or false where the game has nowhere to go back
@@ -42,7 +43,6 @@ private:
     explicit WebGame(const Options& options, std::unique_ptr<engine::platform::Backend> backend);
     void SyncWhenStoreChanged();
     void HandShares();
-    void WatchLanguage();
 
     std::unique_ptr<engine::platform::Backend> _backend;
     GameSession _session;
@@ -54,6 +54,4 @@ private:
     std::string _answer;
     int _storeChanges = 0;
     bool _releaseBack = false;
-    bool _cjkWanted = false;
-    std::string _language;
 };

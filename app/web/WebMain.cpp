@@ -12,7 +12,9 @@ namespace {
 // The page's one game, made by main and kept until the page goes away.
 std::unique_ptr<WebGame> game;
 
-void Frame() { game->Frame(); }
+void Frame() {
+    if (!game->Frame()) emscripten_cancel_main_loop();
+}
 } // namespace
 
 // The page's script reaches the game through these.

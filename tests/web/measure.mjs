@@ -42,6 +42,15 @@ async function recallFrame(browser) {
   await drive(page, { cmd: 'set', cloudCopy: { text: sevenBySeven, modified: 1893456000000 } });
   await drive(page, { cmd: 'click', path: 'Canvas/GamePlatformPanel/Card/Connect' });
   await dismissHowToPlay(page);
+  // The daily wheel offers itself a few seconds after the home screen: closed before timing.
+  const wheel = await waitFor(page, async () => (await state(page)).GameState === 'Wheel', 'the wheel', 10)
+    .catch(() => false);
+  if (wheel) {
+    await page.waitForTimeout(1000);
+    await drive(page, { cmd: 'back' });
+    await waitFor(page, async () => (await state(page)).GameState === 'Home', 'home', 10);
+    await page.waitForTimeout(2500);
+  }
   await drive(page, { cmd: 'click', path: 'Canvas/HomePanel/StartButtons/Continue' });
   const puzzle = await waitFor(page, async () => {
     const p = await drive(page, { cmd: 'puzzle' });
@@ -53,7 +62,8 @@ async function recallFrame(browser) {
   await page.evaluate(() => window.torsigridTimeFrames(120));
   const report = await waitFor(page, () => page.evaluate(() => window.torsigridFrameReport()), 'the frame times', 30);
   const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  const stillRecall = (await drive(page, { cmd: 'puzzle' }))._isCheckCorrect && (await state(page)).GameState === 'GamePlay';
+  const after = await drive(page, { cmd: 'puzzle' });
+  const stillRecall = after._isCheckCorrect && (await state(page)).GameState === 'GamePlay';
   await context.close();
   return { frameMedianMs: report.frameMedianMs, frames: report.frames, canvas: size, renderer, stillRecall };
 }

@@ -1,10 +1,11 @@
 // The browser build on a phone-sized touch screen: a seeded game played to its end with taps at
-// the cells, the best score kept over a reload, and the page playing with the server gone once
-// the service worker has its files. node play.mjs SITE_DIR
+// the cells, its share button, the best score kept over a reload, a second tab held back, and
+// the page playing with the server gone once the service worker has its files.
+// node play.mjs SITE_DIR
 import assert from 'node:assert/strict';
 import { launchBrowser, phoneContext } from './browser.mjs';
 import { serveSite } from './site.mjs';
-import { dismissHowToPlay, openGame, playToTheEnd, state, tap, waitFor, waitForState } from './game.mjs';
+import { dismissHowToPlay, drive, openGame, playToTheEnd, state, tap, waitFor, waitForState } from './game.mjs';
 
 const siteDir = process.argv[2];
 const query = '?driver&seed=7&offline&clock=2026-01-01T12:00:00';
@@ -39,10 +40,26 @@ try {
   assert.ok(rounds > 0, 'no round was answered');
   assert.ok(best > 0, 'the game ended without a best score');
 
+  // Chromium on Linux has no share sheet for files: the picture is downloaded instead.
+  const tree = await drive(page, { cmd: 'tree' });
+  const share = tree.objects.find((o) => o.activeInHierarchy && /EndGame.*\/Share$/.test(o.path)).path;
+  await page.waitForTimeout(1500);
+  const download = page.waitForEvent('download', { timeout: 15000 });
+  await tap(page, share);
+  assert.equal((await download).suggestedFilename(), 'torsigrid.png');
+  console.log('the share button downloads the picture');
+
   await page.reload();
   await openGame(page, server.url + query);
   assert.equal((await state(page)).BestScore, best, 'the best score was lost on reload');
   console.log('best score kept over a reload');
+
+  const second = await context.newPage();
+  await second.goto(server.url + query);
+  await second.waitForSelector('#notice:not([hidden])', { timeout: 30000 });
+  assert.equal(await second.evaluate(() => typeof window.torsigridDriver), 'undefined', 'a second tab started a game');
+  await second.close();
+  console.log('a second tab waits with a notice');
 
   await waitFor(page, () => serviceWorkerHasTheGame(page), 'the service worker to keep the game', 60);
   await server.stop();

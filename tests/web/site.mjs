@@ -9,6 +9,7 @@ const serveScript = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 // Resolves to { url, stop() } once the server answers.
 export async function serveSite(siteDir, port = Number(process.env.WEB_TEST_PORT || 0)) {
   const server = spawn('python3', [serveScript, siteDir, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+  process.on('exit', () => server.kill());
   const [line] = await Promise.race([
     once(server.stdout, 'data'),
     once(server, 'exit').then(([code]) => { throw new Error(`the server ended (${code})`); }),

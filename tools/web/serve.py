@@ -46,6 +46,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         # The service worker keeps the game; the browser asks again each time for what decides
         # whether there is a newer one.
         self.send_header("Cache-Control", "no-cache")
+        # A page isolated from other origins gets the browser's fine-grained clock.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 

@@ -5,15 +5,16 @@ import gzip
 import hashlib
 import json
 import os
+import shutil
 import subprocess
 import sys
 
 FILE_PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 CJK_FACES = ["NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc"]
 # Fetched with the page on a first visit; the CJK fonts come later, when a CJK language shows.
-FIRST_VISIT = ["./", "index.html", "page.js", "manifest.webmanifest", "icon-192.png", "icon-512.png",
+FIRST_VISIT = ["./", "index.html", "page.js", "manifest.webmanifest", "logo.svg", "icon-192.png", "icon-512.png",
                "torsigrid.js", "torsigrid.wasm", "torsigrid.data"]
-COMPRESSED = (".html", ".js", ".wasm", ".data", ".webmanifest")
+COMPRESSED = (".html", ".js", ".wasm", ".data", ".webmanifest", ".svg")
 
 
 def newest_change(folder):
@@ -25,7 +26,7 @@ def package_cjk_fonts(site, source, font_dir):
     out = os.path.join(site, "cjk-fonts.data")
     assets = os.path.join(source, "assets")
     fonts = [os.path.join(font_dir, name) for name in CJK_FACES]
-    inputs = fonts + [os.path.join(os.path.dirname(__file__), "cjk_subset.py")]
+    inputs = fonts + [os.path.join(os.path.dirname(__file__), "font_subset.py")]
     changed = max(newest_change(assets), *(os.path.getmtime(i) for i in inputs))
     if os.path.exists(out) and changed <= os.path.getmtime(out):
         return
@@ -34,16 +35,21 @@ def package_cjk_fonts(site, source, font_dir):
     sources = []
     for font in fonts:
         cut = os.path.join(cut_dir, os.path.basename(font))
-        subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "cjk_subset.py"), font, assets, cut],
+        subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "font_subset.py"), font, assets, cut],
                        check=True)
         sources.append(cut)
-    subprocess.run([sys.executable, FILE_PACKAGER, out, "--js-output=" + os.path.join(site, "cjk-fonts.js")]
-                   + ["--preload", *[f"{s}@/fonts/{os.path.basename(s)}" for s in sources]],
-                   check=True, stdout=subprocess.DEVNULL)
+    packed = subprocess.run([sys.executable, FILE_PACKAGER, out, "--js-output=" + os.path.join(site, "cjk-fonts.js")]
+                            + ["--preload", *[f"{s}@/fonts/{os.path.basename(s)}" for s in sources]],
+                            capture_output=True, text=True)
+    # Its advice on how to link the main program is printed every time; only a failure is news.
+    if packed.returncode != 0:
+        sys.exit(packed.stderr)
 
 
 def render_icons(site, source):
+    """The installed app's icons on the palette's background; the page itself shows the logo."""
     logo = os.path.join(source, "assets", "Sprites", "logo.svg")
+    shutil.copyfile(logo, os.path.join(site, "logo.svg"))
     for size in (192, 512):
         out = os.path.join(site, f"icon-{size}.png")
         if not os.path.exists(out) or os.path.getmtime(out) < os.path.getmtime(logo):
