@@ -59,9 +59,9 @@ SDL_Rect SourceRect(const SDL_FRect& fraction, const TextureCache::SpriteTexture
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : _renderer(renderer), _copiesSampleNearest(IsSoftwareRenderer(renderer)), _textures(renderer), _batch(renderer),
-      _composed(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
+    : _renderer(renderer), _copiesSampleNearest(IsSoftwareRenderer(renderer)), _textures(renderer, targetFormat),
+      _batch(renderer), _composed(renderer) {}
 
 bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     int width = 0, height = 0;

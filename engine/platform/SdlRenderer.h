@@ -38,7 +38,9 @@ public:
     // Whether a frame the same as the one drawn last is drawn again.
     enum class Redraw { IfChanged, Always };
 
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // targetFormat: the layout the renderer draws into, which textures copy fastest from; unknown
+    // to let SDL choose the textures' layout.
+    SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat);
 
     // True when the target was drawn; with IfChanged, false when the frame would be exactly the
     // one drawn last (already drawn a few times over), and the target was left alone.
