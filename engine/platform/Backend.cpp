@@ -21,7 +21,7 @@ Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTar
     : _previous(_current), _window(std::move(window)), _offscreen(std::move(offscreen)),
       _skipUnchangedFrames(skipUnchangedFrames) {
     SDL_Renderer* renderer = _window ? _window->Renderer() : _offscreen->Renderer();
-    _renderer = std::make_shared<SdlRenderer>(renderer);
+    _renderer = std::make_shared<SdlRenderer>(renderer, _window ? _window->TargetFormat() : _offscreen->TargetFormat());
     // Offscreen frames are drawn one at a time, for screenshots, never as an animation.
     if (!_window) _renderer->Textures().DrawEverySizeAtRest();
     if (_window) _events = std::make_unique<SdlEventPump>(*_window);

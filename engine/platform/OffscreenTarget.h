@@ -16,6 +16,8 @@ public:
     static std::unique_ptr<OffscreenTarget> Create(int width, int height);
 
     SDL_Renderer* Renderer() const { return _renderer.get(); }
+    // The surface's pixel layout.
+    Uint32 TargetFormat() const { return _surface->format->format; }
 
 private:
     OffscreenTarget(SurfaceHandle surface, RendererHandle renderer);

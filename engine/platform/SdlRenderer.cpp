@@ -59,9 +59,9 @@ SDL_Rect SourceRect(const SDL_FRect& fraction, const TextureCache::SpriteTexture
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : _renderer(renderer), _copiesSampleNearest(IsSoftwareRenderer(renderer)), _textures(renderer), _batch(renderer),
-      _composed(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
+    : _renderer(renderer), _copiesSampleNearest(IsSoftwareRenderer(renderer)), _textures(renderer, targetFormat),
+      _batch(renderer), _composed(renderer), _composedTriangles(renderer) {}
 
 bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     int width = 0, height = 0;
@@ -143,6 +143,7 @@ void SdlRenderer::CollectGraphics(const DrawOrder::Node& node, const Projection&
 void SdlRenderer::Issue(float targetHeight) {
     _textures.NextFrame();
     _composed.NextFrame();
+    _composedTriangles.NextFrame();
     if (_textures.TakeNewSprites()) DrawSpritesAhead(targetHeight);
     IssueList(targetHeight);
     if (!_cover.Held()) {
@@ -206,8 +207,27 @@ void SdlRenderer::DrawPart(const Submesh& part) {
         DrawCopies(part.Texture, quads, texture);
         return;
     }
-    _batch.Add(part.Texture, size, texture.Texture,
-               _projector.Triangles(part, std::max(texture.Width, texture.Height), RowScale(texture)));
+    const auto& triangles = _projector.Triangles(part, std::max(texture.Width, texture.Height), RowScale(texture));
+    if (TextureCache::IsSprite(part.Texture) && CopyComposedTriangles(part.Texture, texture, triangles)) return;
+    _batch.Add(part.Texture, size, texture.Texture, triangles);
+}
+
+bool SdlRenderer::CopyComposedTriangles(const std::string& name, const TextureCache::SpriteTexture& sprite,
+                                        const std::vector<SDL_Vertex>& triangles) {
+    if (!sprite.Texture || triangles.empty()) return false;
+    float left = triangles.front().position.x, right = left, top = triangles.front().position.y, bottom = top;
+    for (const SDL_Vertex& vertex : triangles) {
+        left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y), bottom = std::max(bottom, vertex.position.y);
+    }
+    // Whole pixels around every pixel the triangles can take in.
+    const int x = MathUtil::ClampToInt(std::floor(left)), y = MathUtil::ClampToInt(std::floor(top));
+    const SDL_Rect bounds{x, y, MathUtil::ClampToInt(std::ceil(right)) - x + 1, MathUtil::ClampToInt(std::ceil(bottom)) - y + 1};
+    SDL_Texture* composed = _composedTriangles.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, triangles);
+    if (!composed) return false;
+    _batch.Flush();
+    Copy(composed, nullptr, bounds, {255, 255, 255, 255}, false);
+    return true;
 }
 
 SDL_Point SdlRenderer::TextureSize(const Submesh& part, bool copied) const {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/platform/ComposedSpriteCache.h"
+#include "engine/platform/ComposedTriangleCache.h"
 #include "engine/platform/CoverGuess.h"
 #include "engine/platform/GeometryBatch.h"
 #include "engine/platform/MeshProjector.h"
@@ -38,7 +39,9 @@ public:
     // Whether a frame the same as the one drawn last is drawn again.
     enum class Redraw { IfChanged, Always };
 
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // targetFormat: the layout the renderer draws into, which textures copy fastest from; unknown
+    // to let SDL choose the textures' layout.
+    SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat);
 
     // True when the target was drawn; with IfChanged, false when the frame would be exactly the
     // one drawn last (already drawn a few times over), and the target was left alone.
@@ -89,6 +92,9 @@ private:
     // The pieces gathered, composed in one texture of the bounds' size, or none to copy them one by one.
     ComposedSpriteCache::Composition Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                               const SDL_Rect& bounds);
+    // Draws a sprite's triangles from the texture they were composed in; false while there is none.
+    bool CopyComposedTriangles(const std::string& name, const TextureCache::SpriteTexture& sprite,
+                               const std::vector<SDL_Vertex>& triangles);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque);
     // Tells the guess when what was just drawn covers the whole target, opaque and unclipped.
     void NoteCover(const SDL_Rect& target);
@@ -113,6 +119,7 @@ private:
 
     GeometryBatch _batch;
     ComposedSpriteCache _composed;
+    ComposedTriangleCache _composedTriangles;
     // The pieces of the part being copied, with their tints.
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;

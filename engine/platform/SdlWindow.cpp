@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/SoftwareRenderer.h"
 #include "engine/platform/SpriteDiskCache.h"
 #include "engine/platform/SpriteFile.h"
 
@@ -105,6 +106,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && name != "software";
     Log::Write("Renderer: " + name + (vsync ? ", vsync" : ", no vsync"));
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), options.FrameLimit, vsync));
+}
+
+Uint32 SdlWindow::TargetFormat() const {
+    return IsSoftwareRenderer(_renderer.get()) ? SDL_GetWindowPixelFormat(_window.get()) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -24,6 +24,8 @@ public:
 
     SDL_Window* Handle() const { return _window.get(); }
     SDL_Renderer* Renderer() const { return _renderer.get(); }
+    // The pixel layout the software renderer draws into; unknown for other renderers.
+    Uint32 TargetFormat() const;
 
     // The drawable area in pixels, which a high-density screen makes larger than the window.
     Vector2 PixelSize() const;

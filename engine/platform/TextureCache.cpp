@@ -45,10 +45,13 @@ void Prepare(SDL_Texture& texture) {
 }
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : TextureCache(renderer, SpriteDiskCache()) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Uint32 targetFormat)
+    : TextureCache(renderer, SpriteDiskCache(), targetFormat) {}
 
-TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk)
-    : _renderer(renderer), _disk(std::move(disk)), _readsIntoTextures(IsSoftwareRenderer(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk, Uint32 targetFormat)
+    : _renderer(renderer), _format(TextureFormatFor(targetFormat)),
+      _opaqueFormat(_format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_UNKNOWN} : targetFormat), _disk(std::move(disk)),
+      _readsIntoTextures(IsSoftwareRenderer(renderer)) {}
 
 TextureCache::~TextureCache() {
     if (_providesSizes) Sprites::SetResolver(nullptr);
@@ -154,7 +157,7 @@ const TextureCache::SpriteTexture* TextureCache::AddStored(Sprite& sprite, const
 
 TextureCache::SpriteTexture TextureCache::AddDrawn(Sprite& sprite, const Need& need,
                                                    std::optional<SpriteFile::Raster> raster) {
-    TextureHandle texture = raster ? Upload(*raster->Pixels) : nullptr;
+    TextureHandle texture = raster ? Upload(*raster->Pixels, raster->Opaque) : nullptr;
     if (!texture) {
         _lostDrawings += sprite.File->Drawings();
         sprite.File.reset();
@@ -237,27 +240,42 @@ TextureHandle TextureCache::UploadStored(SpriteDiskCache::StoredRaster& stored) 
         SurfaceHandle pixels{
             SDL_CreateRGBSurfaceWithFormat(0, stored.Width, stored.Height, 32, SDL_PIXELFORMAT_RGBA32)};
         if (!pixels || !SpriteDiskCache::ReadRows(stored, pixels->pixels, pixels->pitch)) return nullptr;
-        return Upload(*pixels);
+        return Upload(*pixels, stored.Opaque);
     }
     // The software renderer's texture is memory of its own: the file goes straight into it,
     // with no surface in between and no copy from one to the other.
-    TextureHandle texture{
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, stored.Width, stored.Height)};
+    const Uint32 wanted = stored.Opaque ? _opaqueFormat : _format;
+    const Uint32 format = wanted == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : wanted;
+    TextureHandle texture{SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, stored.Width, stored.Height)};
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
         Log::Write(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    const bool read = SpriteDiskCache::ReadRows(stored, pixels, pitch);
+    // Stored rows are RGBA; laid out as the target is, they are converted once here, not every frame.
+    const bool read = SpriteDiskCache::ReadRows(stored, pixels, pitch) &&
+                      (format == SDL_PIXELFORMAT_RGBA32 ||
+                       SDL_ConvertPixels(stored.Width, stored.Height, SDL_PIXELFORMAT_RGBA32, pixels, pitch, format, pixels, pitch) == 0);
     SDL_UnlockTexture(texture.get());
     if (!read) return nullptr;
     Prepare(*texture);
     return texture;
 }
 
-TextureHandle TextureCache::Upload(SDL_Surface& surface) const {
-    TextureHandle texture{SDL_CreateTextureFromSurface(_renderer, &surface)};
+TextureHandle TextureCache::Upload(SDL_Surface& surface, bool opaque) const {
+    TextureHandle texture;
+    const Uint32 format = opaque ? _opaqueFormat : _format;
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
+        texture.reset(SDL_CreateTextureFromSurface(_renderer, &surface));
+    } else {
+        // In the target's layout, converted once here rather than on every copy.
+        const bool convert = surface.format->format != format;
+        const SurfaceHandle converted{convert ? SDL_ConvertSurfaceFormat(&surface, format, 0) : nullptr};
+        const SDL_Surface* pixels = convert ? converted.get() : &surface;
+        if (pixels) texture.reset(SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+        if (texture && SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch) != 0) texture.reset();
+    }
     if (!texture) {
         Log::Write(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;

@@ -28,9 +28,10 @@ class TextureCache {
 public:
     using SpriteTexture = platform::SpriteTexture;
 
-    // With the disk cache of the environment's cache folder.
-    explicit TextureCache(SDL_Renderer* renderer);
-    TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk);
+    // With the disk cache of the environment's cache folder. Sprites are uploaded in the layout
+    // of targetFormat, the renderer's target (with alpha unless opaque); unknown to let SDL choose.
+    explicit TextureCache(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
+    TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -111,11 +112,14 @@ private:
     // The raster drawn for need, kept; the sprite is given up when there is none.
     SpriteTexture AddDrawn(Sprite& sprite, const Need& need, std::optional<SpriteFile::Raster> raster);
     SDL_Texture* Glyphs(std::string_view page);
-    TextureHandle Upload(SDL_Surface& surface) const;
+    TextureHandle Upload(SDL_Surface& surface, bool opaque) const;
     // Null (logged) when the file cannot be read after all; the sprite is then drawn again.
     TextureHandle UploadStored(SpriteDiskCache::StoredRaster& stored) const;
 
     SDL_Renderer* _renderer;
+    // The layouts sprites are uploaded in, translucent and opaque; unknown for SDL's choice.
+    Uint32 _format;
+    Uint32 _opaqueFormat;
     SpriteDiskCache _disk;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> _sprites;
     std::vector<GlyphPage> _glyphPages;

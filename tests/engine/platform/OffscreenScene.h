@@ -31,7 +31,7 @@ struct OffscreenScene {
         Canvas->SetReferenceResolution(reference);
         Canvas->ApplyScreenSize(width, height);
         Target = engine::platform::OffscreenTarget::Create(width, height);
-        Renderer = std::make_unique<engine::platform::SdlRenderer>(Target->Renderer());
+        Renderer = std::make_unique<engine::platform::SdlRenderer>(Target->Renderer(), Target->TargetFormat());
     }
     ~OffscreenScene() { ResetStatics(); }
     OffscreenScene(const OffscreenScene&) = delete;

@@ -48,10 +48,12 @@ protected:
         std::ofstream(_folder / "Sprites" / (name + ".svg")) << text;
     }
 
-    // A cache as a fresh start of the game makes it, on the test's own cache folder.
-    std::unique_ptr<platform::TextureCache> Start() {
+    // A cache as a fresh start of the game makes it, on the test's own cache folder; for a target
+    // of the given layout, or with SDL choosing the textures' layout.
+    std::unique_ptr<platform::TextureCache> Start(Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN) {
         Sprites::Clear();
-        return std::make_unique<platform::TextureCache>(_target->Renderer(), platform::SpriteDiskCache(CacheFolder()));
+        return std::make_unique<platform::TextureCache>(_target->Renderer(), platform::SpriteDiskCache(CacheFolder()),
+                                                        targetFormat);
     }
     std::filesystem::path CacheFolder() const { return _folder / "cache"; }
     std::vector<std::filesystem::path> CacheFiles(std::string_view ending) const {
@@ -166,6 +168,45 @@ TEST_F(TextureCacheTest, ASecondStartDrawsNothingAndShowsTheSamePixels) {
     EXPECT_EQ(cache->SvgDrawings(), 0);
     EXPECT_EQ(Drawn(second.Texture), drawn);
     EXPECT_EQ(second.Opaque, first.Opaque);
+}
+
+TEST_F(TextureCacheTest, SpritesAreUploadedInTheTargetsLayoutWithAlphaUnlessOpaqueAndKeepTheirTexels) {
+    WritePng("cut", false);
+    WritePng("full", true);
+    WriteSvg("disc", Disc);
+    const struct {
+        const char* Name;
+        Uint32 Format;
+    } cases[] = {
+        {"cut", SDL_PIXELFORMAT_ARGB8888},
+        {"full", SDL_PIXELFORMAT_RGB888},
+        {"disc", SDL_PIXELFORMAT_ARGB8888},
+    };
+    // Copied unblended, so that the target shows the texels exactly, whatever their layout.
+    const auto texels = [&](const platform::SpriteTexture& sprite) {
+        SDL_SetTextureBlendMode(sprite.Texture, SDL_BLENDMODE_NONE);
+        return Drawn(sprite.Texture);
+    };
+    std::vector<std::vector<Uint8>> expected;
+    {
+        const auto reference = Start();
+        for (const auto& c : cases) expected.push_back(texels(reference->FindSprite(c.Name, 24, 14)));
+    }
+    // The disc drawn at the first start, read from the disk cache at the second.
+    for (const char* start : {"drawn", "stored"}) {
+        const auto cache = Start(SDL_PIXELFORMAT_RGB888);
+        cache->NextFrame();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const auto sprite = cache->FindSprite(cases[i].Name, 24, 14);
+            ASSERT_NE(sprite.Texture, nullptr) << cases[i].Name;
+            Uint32 format = 0;
+            SDL_QueryTexture(sprite.Texture, &format, nullptr, nullptr, nullptr);
+            EXPECT_EQ(format, cases[i].Format) << cases[i].Name << ", " << start;
+            EXPECT_EQ(texels(sprite), expected[i]) << cases[i].Name << ", " << start;
+        }
+        cache->NextFrame();
+    }
+    EXPECT_FALSE(CacheFiles(".rgba").empty());
 }
 
 TEST_F(TextureCacheTest, AChangedSpriteFileMissesTheCache) {

@@ -1,0 +1,86 @@
+#include "engine/platform/ComposedTriangleCache.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine::platform {
+
+namespace {
+// Composed textures kept at most, and how many frames one stays unused before it goes.
+constexpr size_t MostComposed = 8;
+constexpr uint64_t UnusedFrames = 120;
+
+bool SameVertex(const SDL_Vertex& kept, const SDL_Vertex& drawn, float dx, float dy) {
+    return kept.position.x == drawn.position.x - dx && kept.position.y == drawn.position.y - dy &&
+           kept.tex_coord.x == drawn.tex_coord.x && kept.tex_coord.y == drawn.tex_coord.y && kept.color.r == drawn.color.r &&
+           kept.color.g == drawn.color.g && kept.color.b == drawn.color.b && kept.color.a == drawn.color.a;
+}
+} // namespace
+
+SDL_Texture* ComposedTriangleCache::Find(const std::string& name, SDL_Texture* texture, SDL_Point textureSize,
+                                         const SDL_Rect& bounds, const std::vector<SDL_Vertex>& triangles) {
+    const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
+        return Matches(entry, name, textureSize, bounds, triangles);
+    });
+    if (found == _entries.end()) {
+        Evict();
+        Entry& entry = _entries.emplace_back(Entry{name, textureSize, {bounds.w, bounds.h}, triangles, _frame, nullptr});
+        for (SDL_Vertex& vertex : entry.Triangles) {
+            vertex.position.x -= static_cast<float>(bounds.x);
+            vertex.position.y -= static_cast<float>(bounds.y);
+        }
+        return nullptr;
+    }
+    const bool drawnLastFrame = found->LastUsed + 1 == _frame;
+    found->LastUsed = _frame;
+    if (!found->Composed && drawnLastFrame) found->Composed = Compose(texture, *found);
+    return found->Composed.get();
+}
+
+bool ComposedTriangleCache::Matches(const Entry& entry, const std::string& name, SDL_Point textureSize,
+                                    const SDL_Rect& bounds, const std::vector<SDL_Vertex>& triangles) {
+    if (entry.Size.x != bounds.w || entry.Size.y != bounds.h || entry.TextureSize.x != textureSize.x ||
+        entry.TextureSize.y != textureSize.y || entry.Triangles.size() != triangles.size() || entry.Name != name)
+        return false;
+    const float dx = static_cast<float>(bounds.x), dy = static_cast<float>(bounds.y);
+    for (size_t i = 0; i < triangles.size(); ++i)
+        if (!SameVertex(entry.Triangles[i], triangles[i], dx, dy)) return false;
+    return true;
+}
+
+TextureHandle ComposedTriangleCache::Compose(SDL_Texture* texture, const Entry& entry) const {
+    TextureHandle composed{
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, entry.Size.x, entry.Size.y)};
+    if (!composed) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, composed.get()) != 0) return nullptr;
+    // Texels as the triangles give them, alpha included: the composed copy blends them as the
+    // triangles would.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // Indexed, as the frame draws them: SDL's software renderer copies indexed quads that are
+    // rectangles on the screen, and fills unindexed ones texel by texel, sampling differently.
+    std::vector<int> order(entry.Triangles.size());
+    std::iota(order.begin(), order.end(), 0);
+    const int count = static_cast<int>(order.size());
+    SDL_RenderGeometry(_renderer, texture, entry.Triangles.data(), count, order.data(), count);
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(composed.get(), SDL_BLENDMODE_BLEND);
+    return composed;
+}
+
+void ComposedTriangleCache::Evict() {
+    std::erase_if(_entries, [&](const Entry& entry) { return entry.LastUsed + UnusedFrames < _frame; });
+    while (_entries.size() >= MostComposed) {
+        const auto oldest = std::min_element(_entries.begin(), _entries.end(),
+                                             [](const Entry& a, const Entry& b) { return a.LastUsed < b.LastUsed; });
+        _entries.erase(oldest);
+    }
+}
+
+} // namespace engine::platform
