@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/ComposedTexture.h"
+
 namespace engine::platform {
 
 namespace {
@@ -84,22 +86,9 @@ bool ComposedSpriteCache::Matches(const Entry& entry, const std::string& name, S
 
 TextureHandle ComposedSpriteCache::Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces,
                                            SDL_Color colour) const {
-    TextureHandle composed{SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y)};
-    if (!composed) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, composed.get()) != 0) return nullptr;
-    // Texels as they are, in the colour, alpha included: the composed copy blends them as the
-    // pieces would.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    for (const Piece& piece : pieces) SDL_RenderCopy(_renderer, texture, &piece.Source, &piece.Target);
-    SDL_SetRenderTarget(_renderer, previous);
-    SDL_SetTextureBlendMode(composed.get(), SDL_BLENDMODE_BLEND);
-    return composed;
+    return ComposedTexture(_renderer, size, texture, colour, [&] {
+        for (const Piece& piece : pieces) SDL_RenderCopy(_renderer, texture, &piece.Source, &piece.Target);
+    });
 }
 
 void ComposedSpriteCache::Evict() {

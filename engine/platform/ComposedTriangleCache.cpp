@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/platform/ComposedTexture.h"
+
 namespace engine::platform {
 
 namespace {
@@ -49,29 +51,15 @@ bool ComposedTriangleCache::Matches(const Entry& entry, const std::string& name,
 }
 
 TextureHandle ComposedTriangleCache::Compose(SDL_Texture* texture, const Entry& entry) const {
-    TextureHandle composed{
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, entry.Size.x, entry.Size.y)};
-    if (!composed) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, composed.get()) != 0) return nullptr;
-    // Texels as the triangles give them, alpha included: the composed copy blends them as the
-    // triangles would.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     // Indexed, as the frame draws them: SDL's software renderer copies indexed quads that are
     // rectangles on the screen, and fills unindexed ones texel by texel, sampling differently.
     std::vector<int> order(entry.Triangles.size());
     std::iota(order.begin(), order.end(), 0);
     const int count = static_cast<int>(order.size());
-    SDL_RenderGeometry(_renderer, texture, entry.Triangles.data(), count, order.data(), count);
-    SDL_SetRenderTarget(_renderer, previous);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(composed.get(), SDL_BLENDMODE_BLEND);
-    return composed;
+    // The triangles' colours carry the tint.
+    return ComposedTexture(_renderer, entry.Size, texture, {255, 255, 255, 255}, [&] {
+        SDL_RenderGeometry(_renderer, texture, entry.Triangles.data(), count, order.data(), count);
+    });
 }
 
 void ComposedTriangleCache::Evict() {
