@@ -32,10 +32,7 @@ def game_controls(binary, folder):
     game.run(0.5)
     game.shot(folder, "controls-faded")
     for _ in range(10):
-        game.press_ready()
-        game.run(SPIN_SECONDS)
-        game.solve()
-        game.run(TRANSITION_SECONDS)
+        game.solve_turn()
     game.press_ready()
     game.run(SPIN_SECONDS)
     game.shot(folder, "controls-live")
@@ -52,17 +49,11 @@ def end_screens(binary, folder):
     game.close()
     game = Game(binary)
     game.new_game()
-    game.press_ready()
-    game.run(SPIN_SECONDS)
-    game.tap_wrong(3)
-    game.run(2.5)
+    game.lose_turn()
     game.shot(folder, "end-three-mistakes")
     game.click("Canvas/EndGamePanel/Card/Restart")
     game.run(1.5)
-    game.press_ready()
-    game.run(SPIN_SECONDS)
-    game.solve()
-    game.run(TRANSITION_SECONDS)
+    game.solve_turn()
     game.press_ready()
     game.run(SPIN_SECONDS)
     game.tap_wrong(3)
@@ -72,19 +63,20 @@ def end_screens(binary, folder):
     game.close()
 
 
-def level_clear(binary, folder):
-    game = Game(binary)
-    game.start()
+def open_easy_pack(game):
     game.goto("Packages")
     game.click("Canvas/PackagesPanel/Packages/Easy")
     game.run(1.0)
+
+
+def level_clear(binary, folder):
+    game = Game(binary)
+    game.start()
+    open_easy_pack(game)
     game.click("Canvas/LevelsPanel/Board/LevelList/Content/Level1")
     game.run(1.5)
     while game.send(cmd="state")["GameState"] == "GamePlay":
-        game.press_ready()
-        game.run(SPIN_SECONDS)
-        game.solve()
-        game.run(TRANSITION_SECONDS)
+        game.solve_turn()
     game.shot(folder, "level-clear-burst")
     game.close()
 
@@ -93,9 +85,7 @@ def locked_levels(binary, folder):
     for language, code in (("English", "en"), ("Russian", "ru")):
         game = Game(binary, language=language)
         game.start()
-        game.goto("Packages")
-        game.click("Canvas/PackagesPanel/Packages/Easy")
-        game.run(1.0)
+        open_easy_pack(game)
         game.shot(folder, f"levels-fresh-pack-{code}")
         game.click("Canvas/LevelsPanel/Board/LevelList/Content/Level2")
         game.frames(6)

@@ -105,6 +105,20 @@ class Game:
         for path in wrong[:count]:
             self.click(path)
 
+    def solve_turn(self):
+        """Ready, the spin, the lit cells tapped, and the turn transition to the next grid."""
+        self.press_ready()
+        self.run(SPIN_SECONDS)
+        self.solve()
+        self.run(TRANSITION_SECONDS)
+
+    def lose_turn(self):
+        """Ready, the spin and three wrong taps: the game ends and its end screen is in."""
+        self.press_ready()
+        self.run(SPIN_SECONDS)
+        self.tap_wrong(3)
+        self.run(2.5)
+
     def close(self):
         self._process.stdin.write('{"cmd":"quit"}\n')
         self._process.stdin.flush()
@@ -209,14 +223,8 @@ def play_to_score(game, score):
     game.run(1.5)
     game.click_if_shown("Canvas/GamePanel/TapToStart")
     for _ in range(score):
-        game.press_ready()
-        game.run(SPIN_SECONDS)
-        game.solve()
-        game.run(TRANSITION_SECONDS)
-    game.press_ready()
-    game.run(SPIN_SECONDS)
-    game.tap_wrong(3)
-    game.run(2.5)
+        game.solve_turn()
+    game.lose_turn()
     game.click("Canvas/EndGamePanel/Card/Home")
     game.run(1.5)
 
