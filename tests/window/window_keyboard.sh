@@ -20,8 +20,8 @@ xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   source "$3"
   "$0" --offline --verbose --seed 7 --data-dir "$1" --window 540x960 2>"$2" >/dev/null &
   pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
-  window=$(timeout 60 xdotool search --sync --name Torsigrid | head -n 1)
+  trap "end_game $pid \"$2\"" EXIT
+  window=$(game_window "$pid")
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   # Keys a few frames apart, so that each arrow moves the focus once.
   press() {
@@ -50,7 +50,7 @@ xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   press Return
   sleep 1.5
   press Down Down Return Right Return Right Return
-  wait_until stored "$1" "\"GamePlaySave\":null" || { cat "$2" >&2; exit 1; }
+  wait_until stored "$1" "\"GamePlaySave\":null"
   press F11
   wait_until logged "$2" "Full screen"
   press alt+Return

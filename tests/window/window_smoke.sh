@@ -15,8 +15,8 @@ xvfb-run -a -s '-screen 0 800x1100x24' bash -c '
   source "$3"
   "$0" --offline --verbose --data-dir "$1" --window 540x960 2>"$2" >/dev/null &
   pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
-  window=$(timeout 60 xdotool search --sync --name Torsigrid | head -n 1)
+  trap "end_game $pid \"$2\"" EXIT
+  window=$(game_window "$pid")
   # A new player first meets the how-to-play popup, once the home introduction has played; its
   # close control sits at (465, 185) in a 540x960 window: half the reference layout.
   wait_until logged "$2" "HowToPlayPopup opened"
