@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -58,6 +59,8 @@ void BM_WindowFrame(benchmark::State& state) {
     frameSeconds.reserve(static_cast<size_t>(state.max_iterations));
     const std::uint64_t before = HeapAllocations();
     int allocatingFrames = 0;
+    // The process's CPU time, every thread's: a GL renderer through Mesa rasterises on workers.
+    const std::clock_t cpuBefore = std::clock();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const std::uint64_t frameBefore = HeapAllocations();
@@ -65,6 +68,8 @@ void BM_WindowFrame(benchmark::State& state) {
         if (HeapAllocations() != frameBefore) ++allocatingFrames;
         frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["cpuMsPerFrame"] = static_cast<double>(std::clock() - cpuBefore) * 1000.0 / CLOCKS_PER_SEC /
+                                      static_cast<double>(state.iterations());
     state.counters["allocsPerFrame"] =
         benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
     // Frames that allocated at all: in a recall, those in which the clock's text changed.

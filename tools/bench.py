@@ -5,6 +5,9 @@ Game and bare program run interleaved, one of each per pair, each in a fresh pro
 video and audio drivers with the software renderer, so that no display, GPU or sound card is
 involved and a change in the machine's load moves both sides of a pair alike. A compared figure is
 the median of the pair ratios, with their range.
+
+With --window-renderers, the CPU time per drawn frame is also taken in a real window on a virtual
+X display (Xvfb), once for each SDL renderer named (opengl draws through Mesa's llvmpipe).
 """
 import argparse
 import json
@@ -18,6 +21,8 @@ import time
 
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", SDL_RENDER_DRIVER="software")
 WINDOW_SIZES = ("540x960", "1080x1920")
+# The bare program's frames before and during its CPU figure: the first ones pay for warming up.
+BARE_WARM_FRAMES, BARE_MEASURED_FRAMES = 10, 600
 
 
 def run(command, stdin_text=None, env=None):
@@ -32,8 +37,8 @@ def run(command, stdin_text=None, env=None):
     return out, wall, start_ns
 
 
-def peak_rss_mib(command, stdin_text=None, env=None):
-    """Peak resident memory of one run, through wait4's rusage of exactly that child."""
+def child_usage(command, stdin_text=None, env=None):
+    """The resource usage of one run, through wait4's rusage of exactly that child."""
     process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, env=env or ENV, text=True)
     if stdin_text:
@@ -42,7 +47,47 @@ def peak_rss_mib(command, stdin_text=None, env=None):
     _, status, usage = os.wait4(process.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{' '.join(command)} failed with {os.waitstatus_to_exitcode(status)}")
-    return usage.ru_maxrss / 1024.0
+    return usage
+
+
+def peak_rss_mib(command, stdin_text=None, env=None):
+    return child_usage(command, stdin_text, env).ru_maxrss / 1024.0
+
+
+def cpu_ms(command, env):
+    """User and system CPU time of one run, every thread's."""
+    usage = child_usage(command, env=env)
+    return (usage.ru_utime + usage.ru_stime) * 1000.0
+
+
+class VirtualDisplay:
+    """An Xvfb of its own, on the first free display number, large enough for a 1080 x 1920 window."""
+
+    def __enter__(self):
+        if not shutil.which("Xvfb"):
+            sys.exit("Xvfb is missing: tools/setup.sh test installs it")
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x2048x24",
+                                        "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            sys.exit("Xvfb did not start")
+        self.name = f":{number}"
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+
+
+def window_env(display, renderer):
+    env = dict(ENV, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_RENDER_DRIVER=renderer)
+    if renderer == "software":
+        # Otherwise SDL hands the software renderer's frame to an OpenGL texture on X11.
+        env["SDL_FRAMEBUFFER_ACCELERATION"] = "0"
+    return env
 
 
 def json_lines(text):
@@ -111,12 +156,12 @@ class Bench:
     def data_dir(self):
         return tempfile.mkdtemp(dir=self.scratch)
 
-    def micro_counters(self, name):
-        out, _, _ = run([self.micro, f"--benchmark_filter=^{name}$", "--benchmark_format=json"])
+    def micro_counters(self, name, env=None):
+        out, _, _ = run([self.micro, f"--benchmark_filter=^{name}$", "--benchmark_format=json"], env=env)
         return json.loads(out)["benchmarks"][0]
 
-    def micro_counter(self, name, counter):
-        return self.micro_counters(name)[counter]
+    def micro_counter(self, name, counter, env=None):
+        return self.micro_counters(name, env)[counter]
 
     # One figure of each program, measured as a pair.
     def window_frame(self, screen, size):
@@ -124,6 +169,20 @@ class Bench:
         name = f"BM_WindowFrame/recall7:{screen}/w:{width}/h:{height}/skipping:0/iterations:120"
         return (lambda: self.micro_counter(name, "frameMedianMs"),
                 lambda: json_lines(run([self.bare, "--window", size, "--exit-after-frames", "120"])[0])["frameMedianMs"])
+
+    def window_cpu(self, renderer, display, screen, size):
+        """Process CPU time per drawn frame in a real window; the bare program's is the CPU time of
+        its measured frames alone, the difference between a run with them and one without."""
+        width, height = size.split("x")
+        name = f"BM_WindowFrame/recall7:{screen}/w:{width}/h:{height}/skipping:0/iterations:120"
+        env = window_env(display, renderer)
+
+        def bare_run(frames):
+            return cpu_ms([self.bare, "--window", size, "--exit-after-frames", str(frames)], env)
+
+        def bare():
+            return (bare_run(BARE_WARM_FRAMES + BARE_MEASURED_FRAMES) - bare_run(BARE_WARM_FRAMES)) / BARE_MEASURED_FRAMES
+        return lambda: self.micro_counter(name, "cpuMsPerFrame", env), bare
 
     def first_present(self, warm):
         cache = tempfile.mkdtemp(dir=self.scratch)
@@ -165,11 +224,11 @@ class Bench:
         row = (name, statistics.median(games), statistics.median(bares), statistics.median(ratios), min(ratios),
                max(ratios), unit)
         self.rows.append(row)
-        print(f"{name:<52} {row[1]:9.2f} {row[2]:9.2f} {unit:<4} {row[3]:6.2f} ({row[4]:.2f}-{row[5]:.2f})", flush=True)
+        print(f"{name:<58} {row[1]:9.2f} {row[2]:9.2f} {unit:<4} {row[3]:6.2f} ({row[4]:.2f}-{row[5]:.2f})", flush=True)
 
     def single(self, name, value, unit=""):
         self.rows.append((name, value, None, None, None, None, unit))
-        print(f"{name:<52} {value:9.2f} {'':9} {unit}", flush=True)
+        print(f"{name:<58} {value:9.2f} {'':9} {unit}", flush=True)
 
     def games_heap(self, checkpoints):
         """The heap in use after each checkpoint's number of games, in one driver process.
@@ -189,8 +248,16 @@ class Bench:
         game.close()
         return heaps
 
-    def figures(self, games):
-        print(f"{'measure':<52} {'game':>9} {'bare':>9}      ratio (range of {self.runs} pairs)")
+    def window_renderer_figures(self, renderers):
+        with VirtualDisplay() as display:
+            for renderer in renderers:
+                for size in WINDOW_SIZES:
+                    for screen, shown in ((0, "home"), (1, "7 x 7 recall")):
+                        self.paired(f"CPU per frame, {renderer} window, {shown}, {size}", "ms",
+                                    self.window_cpu(renderer, display.name, screen, size))
+
+    def figures(self, games, renderers):
+        print(f"{'measure':<58} {'game':>9} {'bare':>9}      ratio (range of {self.runs} pairs)")
         for size in WINDOW_SIZES:
             self.paired(f"drawn frame, home, {size}", "ms", self.window_frame(0, size))
             self.paired(f"drawn frame, 7 x 7 recall, {size}", "ms", self.window_frame(1, size))
@@ -213,6 +280,8 @@ class Bench:
         self.single(f"heap in use after {games:,} games", heaps[games], "KiB")
         self.single("save (serialise and store)", self.micro_counter("BM_Save", "real_time"), "us")
         self.single("driver step at home", self.micro_counter("BM_SceneFrame", "real_time") / 1000.0, "us")
+        if renderers:
+            self.window_renderer_figures(renderers)
 
     def close(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
@@ -237,12 +306,17 @@ def kept_sections(path):
     return kept
 
 
-def write_results(path, command, runs, rows):
+def write_results(path, command, runs, rows, renderers):
     kept = kept_sections(path)
     lines = ["# Benchmark results", "",
              f"`{command}` on {time.strftime('%Y-%m-%d')}, Release build, software renderer, dummy video and",
              f"audio drivers. The game and the bare program ran interleaved, {runs} pairs, each run in a fresh",
-             "process; a ratio is the median of the pair ratios, with their range.", "",
+             "process; a ratio is the median of the pair ratios, with their range."]
+    if renderers:
+        lines += [f"The CPU rows ({', '.join(renderers)}) ran in a real window on a virtual X display (Xvfb):",
+                  "the process's user and system time over the drawn frames, every thread's, divided by",
+                  f"their number (the game's 120 benchmark frames, the bare program's last {BARE_MEASURED_FRAMES})."]
+    lines += ["",
              "| measure | the game | bare SDL2 | ratio | range |", "|---|---|---|---|---|"]
     for name, game, bare, ratio, low, high, unit in rows:
         suffix = f" {unit}" if unit else ""
@@ -262,15 +336,18 @@ def main():
     parser.add_argument("--runs", type=int, default=7, help="pairs of runs for each compared figure")
     parser.add_argument("--games", type=int, default=2000, help="scripted games before the last heap figure")
     parser.add_argument("--write", help="also write the table as Markdown to this file")
+    parser.add_argument("--window-renderers", type=lambda text: text.split(","), default=[],
+                        help="also the CPU time per drawn frame in an Xvfb window on these SDL renderers, "
+                             "comma-separated (opengl,software)")
     args = parser.parse_args()
     bench = Bench(args.build, args.runs)
     try:
-        bench.figures(args.games)
+        bench.figures(args.games, args.window_renderers)
     finally:
         bench.close()
     if args.write:
         command = "tools/bench.sh " + " ".join(sys.argv[sys.argv.index(args.build) + 1:])
-        write_results(args.write, command.strip(), args.runs, bench.rows)
+        write_results(args.write, command.strip(), args.runs, bench.rows, args.window_renderers)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,8 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
 case "${1:-play}" in
   play) ;;
   test) packages+=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool
-                   desktop-file-utils appstream libcpp-httplib-dev libpq-dev libssl-dev fonts-dejavu-extra) ;;
+                   desktop-file-utils appstream libcpp-httplib-dev libpq-dev libssl-dev fonts-dejavu-extra
+                   libgl1-mesa-dri libglx-mesa0 python3-pil) ;;
   package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   *) echo "usage: tools/setup.sh [play|test|package|fuzz]" >&2; exit 2 ;;
