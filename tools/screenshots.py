@@ -21,6 +21,8 @@ FRAME = 1.0 / 60.0
 SPIN_SECONDS = 1.3  # the one-second spin and a little more
 TRANSITION_SECONDS = 1.3  # the turn transition and a little more
 HOME_INTRODUCTION_SECONDS = 4.0  # the first home showing, which holds screen changes
+# A fixed device clock makes shots taken at different times comparable (tools/pixel_diff.py sets it).
+CLOCK = os.environ.get("TORSIGRID_SCREENSHOT_CLOCK")
 
 
 class Game:
@@ -32,6 +34,8 @@ class Game:
                 "--device-language", language]
         if not online:
             args.append("--offline")
+        if CLOCK:
+            args += ["--clock", CLOCK]
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         self._process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                          stderr=subprocess.DEVNULL, text=True, env=env)
