@@ -25,7 +25,7 @@ TOOLS = pathlib.Path(__file__).resolve().parent
 # Each script with the folder under the set that it is given.
 SHOT_SCRIPTS = (("screenshots.py", "."), ("flow_screenshots.py", "flow"), ("text_screenshots.py", "."))
 CLOCK = "2026-06-01T12:00:00Z"
-SMALL_CHANGE = 32  # levels of 255: below this a change is a rim or a gradient band, not new content
+SMALL_CHANGE = 32  # levels of 255: up to this a change is faint (a gradient band, a soft rim)
 SMALL_COLOUR, LARGE_COLOUR, FRAME_COLOUR = (0, 90, 255), (230, 0, 0), (230, 0, 0)
 REGION_TILE = 32  # pixels: changes closer than about this share a frame
 FADE = 0.7  # how far the shot under the marks is faded towards white
