@@ -47,6 +47,9 @@ def focus_rings(binary, folder):
     for screen, language, suffix in shots:
         game = Game(binary, screen, language)
         game.start()
+        # The taps of the start hide the ring; a key brings it back.
+        game.send(cmd="key", key="right")
+        game.send(cmd="key", key="left")
         game.shot(folder, f"ring-wide-{screen}{suffix}")
         game.send(cmd="key", key="return")
         game.run(1.5)

@@ -2,7 +2,32 @@
 
 namespace engine {
 
-void Input::FeedKeyDown(KeyCode key) { _pendingDown.insert(key); }
+namespace {
+bool IsNavigationKey(KeyCode key) {
+    switch (key) {
+    case KeyCode::LeftArrow:
+    case KeyCode::RightArrow:
+    case KeyCode::UpArrow:
+    case KeyCode::DownArrow:
+    case KeyCode::Space:
+    case KeyCode::Return:
+        return true;
+    default:
+        // Escape is also the phone's back key, P and M act without the focus.
+        return false;
+    }
+}
+} // namespace
+
+void Input::FeedKeyDown(KeyCode key) {
+    _pendingDown.insert(key);
+    if (IsNavigationKey(key)) _pointerPressedLast = false;
+}
+
+void Input::FeedPointer(PointerEvent event) {
+    if (event.Phase == PointerPhase::Down && !event.ForKey) _pointerPressedLast = true;
+    _pointerQueue.push_back(event);
+}
 void Input::FeedKeyUp(KeyCode key) { _pendingUp.insert(key); }
 
 void Input::BeginFrame() {
@@ -31,6 +56,7 @@ void Input::Reset() {
     _pointerQueue.clear();
     _focused = _pendingFocus = true;
     _focusChanged = false;
+    _pointerPressedLast = false;
 }
 
 } // namespace engine

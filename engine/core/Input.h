@@ -19,6 +19,8 @@ struct PointerEvent {
     Vector2 Position;
     // Scroll only: wheel notches, positive up (away from the player) and to the right.
     Vector2 ScrollDelta{};
+    // A press the focus navigator makes for a key, which is no sign of a finger or a mouse.
+    bool ForKey = false;
 };
 
 // Keys and the pointer as seen by one frame. Backends and the driver feed events between frames;
@@ -31,7 +33,11 @@ public:
 
     static void FeedKeyDown(KeyCode key);
     static void FeedKeyUp(KeyCode key);
-    static void FeedPointer(PointerEvent event) { _pointerQueue.push_back(event); }
+    static void FeedPointer(PointerEvent event);
+    // Whether the player's last press was a finger's or the mouse's rather than a navigation
+    // key's (an arrow, Space or Return): a player who taps needs no focus ring, and one who
+    // takes the keys again sees it at once.
+    static bool PointerPressedLast() { return _pointerPressedLast; }
 
     // Whether the window has the player's attention (focused and not minimised), and whether
     // that changed for this frame.
@@ -50,6 +56,7 @@ private:
     static inline std::set<KeyCode> _pendingDown, _pendingUp;
     static inline std::deque<PointerEvent> _pointerQueue;
     static inline bool _focused = true, _focusChanged = false, _pendingFocus = true;
+    static inline bool _pointerPressedLast = false;
     friend class Scene;
     static void BeginFrame();
 };

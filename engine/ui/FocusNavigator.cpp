@@ -132,7 +132,7 @@ void FocusNavigator::TakeOffer() {
 void FocusNavigator::Update() {
     if (_pressPoint && !Input::GetKey(KeyCode::Space) && !Input::GetKey(KeyCode::Return) &&
         !Input::GetKeyDown(KeyCode::Space) && !Input::GetKeyDown(KeyCode::Return)) {
-        Input::FeedPointer({PointerPhase::Up, *_pressPoint});
+        Input::FeedPointer({PointerPhase::Up, *_pressPoint, {}, true});
         _pressPoint.reset();
     }
     if (Input::GetKeyDown(KeyCode::RightArrow)) Move(1, false);
@@ -190,9 +190,9 @@ void FocusNavigator::Press() {
         Move(1, false);
         return;
     }
-    if (_pressPoint) Input::FeedPointer({PointerPhase::Up, *_pressPoint});
+    if (_pressPoint) Input::FeedPointer({PointerPhase::Up, *_pressPoint, {}, true});
     _pressPoint = ToInputSpace(*_focused.Get(), rect->Center());
-    Input::FeedPointer({PointerPhase::Down, *_pressPoint});
+    Input::FeedPointer({PointerPhase::Down, *_pressPoint, {}, true});
 }
 
 std::optional<Rect> FocusNavigator::FocusedRect() const {
@@ -208,7 +208,7 @@ std::optional<Rect> FocusNavigator::FocusedRect() const {
 void FocusNavigator::LateUpdate() {
     if (_freshFrames > 0 || !FocusedRect()) TakeOffer();
     const auto rect = FocusedRect();
-    if (Frame) Frame->SetActive(rect.has_value());
+    if (Frame) Frame->SetActive(rect.has_value() && !Input::PointerPressedLast());
     const SceneObject* parent = GetSceneObject().Parent();
     if (!rect || !parent) return;
     // The parent's plane is the canvas root's, so its local space is canvas units.

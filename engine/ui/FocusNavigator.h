@@ -17,7 +17,8 @@ class SceneObject;
 // so the cells of a tumbled grid are visited where they appear. Space or Return presses the
 // focused target with a pointer press at its centre, held while the key is. The component sits on
 // an element under the canvas root and lays that element over the focused target; its Frame (a
-// child holding the ring's look) shows only while something has the focus. Disabled controls are
+// child holding the ring's look) shows only while something has the focus, and not after a finger
+// or the mouse pressed, until the next navigation key. Disabled controls are
 // visited too (a finger can press them, to no effect); OutOfFocusOrder keeps an extra out.
 // Each screen opens with the focus on its FirstFocus control: of those offered, the latest that a
 // finger could press, or once the focus is gone (its screen closed) the latest still shown.
