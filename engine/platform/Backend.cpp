@@ -100,6 +100,7 @@ void Backend::Present() {
 }
 
 void Backend::AfterFrameShown() {
+    if (_window) _window->ShowIcon();
     if (_events) _events->OpenControllers();
 }
 
