@@ -50,6 +50,8 @@ public:
 
     static uint64_t Hash(std::string_view bytes);
 
+    // Sides of 1 to 16384 and a margin up to 64: what a file read back may claim.
+    static bool IsPlausible(const Layout& layout);
     std::optional<Layout> LoadLayout(uint64_t hash);
     void StoreLayout(uint64_t hash, const Layout& layout);
     std::optional<StoredRaster> OpenRaster(uint64_t hash, int width, int height);
