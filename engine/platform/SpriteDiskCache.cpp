@@ -121,6 +121,11 @@ bool SpriteDiskCache::ReadRows(StoredRaster& stored, void* pixels, int pitch) {
     return true;
 }
 
+bool SpriteDiskCache::FolderExists() const {
+    std::error_code error;
+    return !_folder.empty() && std::filesystem::is_directory(_folder, error);
+}
+
 void SpriteDiskCache::ServeScreen(int width, int height) {
     _screenWidth = std::max(_screenWidth, width);
     _screenHeight = std::max(_screenHeight, height);

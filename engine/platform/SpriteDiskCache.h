@@ -59,6 +59,8 @@ public:
     // ends short.
     static bool ReadRows(StoredRaster& stored, void* pixels, int pitch);
     void StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque);
+    // Whether the folder is there: without it (a first start, a cache cleared) every sprite is drawn.
+    bool FolderExists() const;
     // A screen drawn at this size; rasters up to the largest served are stored.
     void ServeScreen(int width, int height);
     // Writes what was stored since the last flush.

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/GlyphAtlas.h"
+#include "engine/platform/ImageLibrary.h"
 #include "engine/platform/RgbaRows.h"
 #include "engine/platform/SoftwareRenderer.h"
 #include "engine/ui/Sprites.h"
@@ -52,7 +53,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Uint32 targetFormat)
 TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk, Uint32 targetFormat)
     : _renderer(renderer), _format(TextureFormatFor(targetFormat)),
       _opaqueFormat(_format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_UNKNOWN} : targetFormat), _disk(std::move(disk)),
-      _readsIntoTextures(IsSoftwareRenderer(renderer)) {}
+      _readsIntoTextures(IsSoftwareRenderer(renderer)) {
+    // The first screen's sprites will all be drawn: the SVG loader opens while the scene is built.
+    if (!_disk.FolderExists()) ImageLibrary::StartLoading();
+}
 
 TextureCache::~TextureCache() {
     if (_providesSizes) Sprites::SetResolver(nullptr);
