@@ -53,13 +53,15 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Uint32 targetFormat)
 TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk, Uint32 targetFormat)
     : _renderer(renderer), _format(TextureFormatFor(targetFormat)),
       _opaqueFormat(_format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_UNKNOWN} : targetFormat), _disk(std::move(disk)),
-      _readsIntoTextures(IsSoftwareRenderer(renderer)) {
-    // The first screen's sprites will all be drawn: the SVG loader opens while the scene is built.
-    if (!_disk.FolderExists()) ImageLibrary::StartLoading();
-}
+      _readsIntoTextures(IsSoftwareRenderer(renderer)) {}
 
 TextureCache::~TextureCache() {
     if (_providesSizes) Sprites::SetResolver(nullptr);
+}
+
+void TextureCache::ExpectFirstFrame() {
+    // Every sprite of the first screen will be drawn: the SVG loader opens while the scene is built.
+    if (!_disk.FolderExists()) ImageLibrary::StartLoading();
 }
 
 bool TextureCache::IsSprite(std::string_view name) { return !name.empty() && !name.starts_with(GlyphPrefix); }

@@ -77,6 +77,10 @@ public:
     // cache, without drawing it; until this cache goes.
     void ProvideSpriteSizes();
 
+    // A frame is to be shown soon (a window opened): without a disk cache to read, the SVG loader
+    // starts opening on a thread now rather than when the frame first draws.
+    void ExpectFirstFrame();
+
     // SVG drawings made by this cache, none of them read from disk.
     int SvgDrawings() const;
 
