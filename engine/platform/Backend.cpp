@@ -25,6 +25,7 @@ Backend::Backend(std::unique_ptr<SdlWindow> window, std::unique_ptr<OffscreenTar
     // Offscreen frames are drawn one at a time, for screenshots, never as an animation.
     if (!_window) _renderer->Textures().DrawEverySizeAtRest();
     if (_window) _events = std::make_unique<SdlEventPump>(*_window);
+    if (_window) _renderer->Textures().ExpectFirstFrame();
     _current = this;
 }
 
@@ -100,6 +101,7 @@ void Backend::Present() {
 }
 
 void Backend::AfterFrameShown() {
+    if (_window) _window->ShowIcon();
     if (_events) _events->OpenControllers();
 }
 

@@ -45,7 +45,7 @@ public:
     // Shows the frame drawn in the last tick; with nothing drawn since the last present, waits
     // out the frame instead.
     void Present();
-    // Work that waits until a frame is on screen: the first one's gamepad scan.
+    // Work that waits until a frame is on screen: the first one's window icon and gamepad scan.
     void AfterFrameShown();
     // Draws the installed scene as it is now and writes it to a PNG file.
     bool Capture(const std::filesystem::path& file);

@@ -21,8 +21,10 @@ bool Resolve(RuntimeLibrary& library) {
            TORSIGRID_LIBRARY_FUNCTION(library, IMG_SavePNG_RW, functions.SavePng);
 }
 
+constexpr const char* LibraryFile = "libSDL2_image-2.0.so.0";
+
 RuntimeLibrary& Library() {
-    static RuntimeLibrary library("libSDL2_image-2.0.so.0", Resolve);
+    static RuntimeLibrary library(LibraryFile, Resolve);
     return library;
 }
 
@@ -43,6 +45,8 @@ SDL_Surface* ImageLibrary::LoadSizedSvg(SDL_RWops* source, int width, int height
     const Table* image = Functions();
     return image ? image->LoadSizedSvg(source, width, height) : nullptr;
 }
+
+void ImageLibrary::StartLoading() { Library().StartLoading(LibraryFile); }
 
 int ImageLibrary::SavePng(SDL_Surface* surface, SDL_RWops* sink, int freeSink) {
     if (const Table* image = Functions()) return image->SavePng(surface, sink, freeSink);

@@ -15,6 +15,8 @@ public:
     static SDL_Surface* Load(const char* file);
     static SDL_Surface* LoadSizedSvg(SDL_RWops* source, int width, int height);
     static int SavePng(SDL_Surface* surface, SDL_RWops* sink, int freeSink);
+    // Begins opening the library on a thread, for a start that is sure to draw.
+    static void StartLoading();
 };
 
 } // namespace engine::platform

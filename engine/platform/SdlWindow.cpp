@@ -1,6 +1,7 @@
 #include "engine/platform/SdlWindow.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -41,16 +42,6 @@ SurfaceHandle IconPixels(const std::string& svg) {
         disk.Flush();
     }
     return drawn;
-}
-
-void SetIcon(SDL_Window* window) {
-    const auto svg = Resources::LoadText("Sprites/logo.svg");
-    const SurfaceHandle icon = svg ? IconPixels(*svg) : nullptr;
-    if (!icon) {
-        Log::Write("The window has no icon: Sprites/logo.svg cannot be drawn");
-        return;
-    }
-    SDL_SetWindowIcon(window, icon.get());
 }
 
 RendererHandle CreateRenderer(SDL_Window* window, Uint32 vsyncFlag) {
@@ -98,7 +89,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SetIcon(window.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     const std::string name = info.name ? info.name : "unknown";
@@ -106,6 +96,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && name != "software";
     Log::Write("Renderer: " + name + (vsync ? ", vsync" : ", no vsync"));
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(window), std::move(renderer), options.FrameLimit, vsync));
+}
+
+void SdlWindow::ShowIcon() {
+    if (std::exchange(_iconShown, true)) return;
+    const auto svg = Resources::LoadText("Sprites/logo.svg");
+    const SurfaceHandle icon = svg ? IconPixels(*svg) : nullptr;
+    if (!icon) {
+        Log::Write("The window has no icon: Sprites/logo.svg cannot be drawn");
+        return;
+    }
+    SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
 Uint32 SdlWindow::TargetFormat() const {

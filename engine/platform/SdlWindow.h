@@ -15,8 +15,7 @@ class SdlWindow {
 public:
     // Whether a display answers, not only SDL's off-screen stand-in (unless that was asked for).
     static bool DisplayFound();
-    // Null, with a log line, when there is no display or no renderer. The window shows the
-    // game's logo as its icon.
+    // Null, with a log line, when there is no display or no renderer.
     static std::unique_ptr<SdlWindow> Create(const WindowOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -36,6 +35,10 @@ public:
     // vsync waited, it also waits out the rest of a 60 Hz frame, so the loop does not spin.
     void Present(bool newImage);
 
+    // The game's logo as the window's icon, once; called after the first frame is shown, since
+    // a start with an empty cache draws it from its SVG.
+    void ShowIcon();
+
     // Between the window and the desktop-sized full screen.
     void ToggleFullscreen();
 
@@ -47,6 +50,7 @@ private:
     bool _frameLimit;
     bool _vsync;
     Uint64 _lastPresent = 0;
+    bool _iconShown = false;
 };
 
 } // namespace engine::platform

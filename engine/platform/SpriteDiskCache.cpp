@@ -66,12 +66,20 @@ std::optional<SpriteDiskCache::Layout> SpriteDiskCache::LoadLayout(uint64_t hash
     std::string bytes(HeaderBytes, '\0');
     if (!in || !in->read(bytes.data(), HeaderBytes)) return std::nullopt;
     const uint32_t width = GetNumber(bytes, 4), height = GetNumber(bytes, 8), margin = GetNumber(bytes, 12);
-    if (!bytes.starts_with(LayoutMagic) || width == 0 || width > LargestSide || height == 0 ||
-        height > LargestSide || margin > LargestMargin) {
+    // A number past the largest int turns negative here, which IsPlausible refuses.
+    const Layout layout{static_cast<int>(width), static_cast<int>(height), static_cast<int>(margin)};
+    if (!bytes.starts_with(LayoutMagic) || !IsPlausible(layout)) {
         Reject(file, "not a sprite layout");
         return std::nullopt;
     }
-    return Layout{static_cast<int>(width), static_cast<int>(height), static_cast<int>(margin)};
+    return layout;
+}
+
+bool SpriteDiskCache::IsPlausible(const Layout& layout) {
+    const auto within = [](int value, uint32_t lowest, uint32_t highest) {
+        return value >= static_cast<int>(lowest) && value <= static_cast<int>(highest);
+    };
+    return within(layout.Width, 1, LargestSide) && within(layout.Height, 1, LargestSide) && within(layout.Margin, 0, LargestMargin);
 }
 
 void SpriteDiskCache::StoreLayout(uint64_t hash, const Layout& layout) {
@@ -111,6 +119,11 @@ bool SpriteDiskCache::ReadRows(StoredRaster& stored, void* pixels, int pitch) {
         }
     }
     return true;
+}
+
+bool SpriteDiskCache::FolderExists() const {
+    std::error_code error;
+    return !_folder.empty() && std::filesystem::is_directory(_folder, error);
 }
 
 void SpriteDiskCache::ServeScreen(int width, int height) {

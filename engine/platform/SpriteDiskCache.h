@@ -50,6 +50,8 @@ public:
 
     static uint64_t Hash(std::string_view bytes);
 
+    // Sides of 1 to 16384 and a margin up to 64: what a file read back may claim.
+    static bool IsPlausible(const Layout& layout);
     std::optional<Layout> LoadLayout(uint64_t hash);
     void StoreLayout(uint64_t hash, const Layout& layout);
     std::optional<StoredRaster> OpenRaster(uint64_t hash, int width, int height);
@@ -57,6 +59,8 @@ public:
     // ends short.
     static bool ReadRows(StoredRaster& stored, void* pixels, int pitch);
     void StoreRaster(uint64_t hash, const SDL_Surface& rgba, bool opaque);
+    // Whether the folder is there: without it (a first start, a cache cleared) every sprite is drawn.
+    bool FolderExists() const;
     // A screen drawn at this size; rasters up to the largest served are stored.
     void ServeScreen(int width, int height);
     // Writes what was stored since the last flush.

@@ -74,7 +74,7 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
 }
 } // namespace
 
-std::optional<SpriteFile> SpriteFile::Open(const std::string& name, SpriteDiskCache& disk) {
+std::optional<SpriteFile> SpriteFile::Open(const std::string& name, SpriteDiskCache& disk, const SpriteLayoutIndex& shipped) {
     for (const char* extension : SpriteExtensions) {
         const auto file = Resources::FindFile("Sprites/" + name, extension);
         if (!file) continue;
@@ -104,7 +104,9 @@ std::optional<SpriteFile> SpriteFile::Open(const std::string& name, SpriteDiskCa
         }
         sprite._svg = std::move(*bytes);
         sprite._hash = SpriteDiskCache::Hash(sprite._svg);
-        if (const auto layout = disk.LoadLayout(sprite._hash)) {
+        if (const auto measured = shipped.Find(sprite._hash)) {
+            sprite._layout = *measured;
+        } else if (const auto layout = disk.LoadLayout(sprite._hash)) {
             sprite._layout = *layout;
         } else {
             if (!sprite.MeasureSvg()) {

@@ -7,13 +7,15 @@
 
 #include "engine/platform/SdlHandles.h"
 #include "engine/platform/SpriteDiskCache.h"
+#include "engine/platform/SpriteLayoutIndex.h"
 
 namespace engine::platform {
 
 // One sprite's source, Sprites/<name>.svg or .png of the resources, and its rasters. Opening
 // works out the size the UI's geometry is given (the picture plus a clear margin when it stops
-// short of its edge) without drawing it at full size: from the disk cache, else from the SVG's
-// own width, height or viewBox and a thumbnail for the edge. A PNG is a bitmap, taken as it is.
+// short of its edge) without drawing it at full size: from the shipped index or the disk cache,
+// else from the SVG's own width, height or viewBox and a thumbnail for the edge. A PNG is a
+// bitmap, taken as it is.
 class SpriteFile {
 public:
     struct Raster {
@@ -22,13 +24,16 @@ public:
         std::string Failure; // why Pixels is null
     };
 
-    // Nothing (logged) for a sprite that is missing or unreadable.
-    static std::optional<SpriteFile> Open(const std::string& name, SpriteDiskCache& disk);
+    // Nothing (logged) for a sprite that is missing or unreadable. An SVG's layout comes from the
+    // index shipped with the game, else the disk cache, else is measured and stored there.
+    static std::optional<SpriteFile> Open(const std::string& name, SpriteDiskCache& disk, const SpriteLayoutIndex& shipped);
 
     // With the margin, in sprite pixels: what the UI's sliced and aspect-keeping geometry uses.
     int Width() const { return _layout.Width + 2 * _layout.Margin; }
     int Height() const { return _layout.Height + 2 * _layout.Margin; }
     bool IsBitmap() const { return _isBitmap; }
+    // What an index of shipped layouts keeps of an SVG: the hash of its bytes and its layout.
+    SpriteLayoutIndex::Entry IndexEntry() const { return {_hash, _layout}; }
 
     // The raster of width x height texels an earlier drawing left on disk; never for a bitmap.
     std::optional<SpriteDiskCache::StoredRaster> Stored(int width, int height, SpriteDiskCache& disk) const;

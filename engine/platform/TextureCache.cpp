@@ -11,6 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/GlyphAtlas.h"
+#include "engine/platform/ImageLibrary.h"
+#include "engine/platform/RgbaRows.h"
 #include "engine/platform/SoftwareRenderer.h"
 #include "engine/ui/Sprites.h"
 
@@ -55,6 +57,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer, SpriteDiskCache disk, Uint32 
 
 TextureCache::~TextureCache() {
     if (_providesSizes) Sprites::SetResolver(nullptr);
+}
+
+void TextureCache::ExpectFirstFrame() {
+    // Every sprite of the first screen will be drawn: the SVG loader opens while the scene is built.
+    if (!_disk.FolderExists()) ImageLibrary::StartLoading();
 }
 
 bool TextureCache::IsSprite(std::string_view name) { return !name.empty() && !name.starts_with(GlyphPrefix); }
@@ -173,7 +180,9 @@ TextureCache::Sprite& TextureCache::Entry(std::string_view name) {
     const std::string key(name);
     Sprite& sprite = _sprites[key];
     _newSprites = true;
-    sprite.File = SpriteFile::Open(key, _disk);
+    // Read with the first sprite, from the resources' roots of the time.
+    if (!_shippedLayouts) _shippedLayouts = SpriteLayoutIndex::Load();
+    sprite.File = SpriteFile::Open(key, _disk, *_shippedLayouts);
     if (sprite.File) Sprites::SetSize(key, sprite.File->Width(), sprite.File->Height());
     return sprite;
 }
@@ -244,26 +253,40 @@ TextureHandle TextureCache::UploadStored(SpriteDiskCache::StoredRaster& stored) 
     }
     // The software renderer's texture is memory of its own: the file goes straight into it,
     // with no surface in between and no copy from one to the other.
-    const Uint32 wanted = stored.Opaque ? _opaqueFormat : _format;
+    return Streamed(stored.Opaque, stored.Width, stored.Height, [&](Uint32 format, void* pixels, int pitch) {
+        // Stored rows are RGBA; laid out as the target is, they are converted once here, not every frame.
+        return SpriteDiskCache::ReadRows(stored, pixels, pitch) &&
+               CopyRgbaRows(stored.Width, stored.Height, pixels, pitch, format, pixels, pitch);
+    });
+}
+
+TextureHandle TextureCache::Streamed(bool opaque, int width, int height,
+                                     const std::function<bool(Uint32 format, void* pixels, int pitch)>& fill) const {
+    const Uint32 wanted = opaque ? _opaqueFormat : _format;
     const Uint32 format = wanted == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : wanted;
-    TextureHandle texture{SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, stored.Width, stored.Height)};
+    TextureHandle texture{SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height)};
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
         Log::Write(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    // Stored rows are RGBA; laid out as the target is, they are converted once here, not every frame.
-    const bool read = SpriteDiskCache::ReadRows(stored, pixels, pitch) &&
-                      (format == SDL_PIXELFORMAT_RGBA32 ||
-                       SDL_ConvertPixels(stored.Width, stored.Height, SDL_PIXELFORMAT_RGBA32, pixels, pitch, format, pixels, pitch) == 0);
+    const bool filled = fill(format, pixels, pitch);
     SDL_UnlockTexture(texture.get());
-    if (!read) return nullptr;
+    if (!filled) return nullptr;
     Prepare(*texture);
     return texture;
 }
 
 TextureHandle TextureCache::Upload(SDL_Surface& surface, bool opaque) const {
+    if (_readsIntoTextures && surface.format->format == SDL_PIXELFORMAT_RGBA32) {
+        // Converted on the way into the texture's own memory, as a stored raster is.
+        return Streamed(opaque, surface.w, surface.h, [&](Uint32 format, void* pixels, int pitch) {
+            if (CopyRgbaRows(surface.w, surface.h, surface.pixels, surface.pitch, format, pixels, pitch)) return true;
+            Log::Write(std::string("Texture upload failed: ") + SDL_GetError());
+            return false;
+        });
+    }
     TextureHandle texture;
     const Uint32 format = opaque ? _opaqueFormat : _format;
     if (format == SDL_PIXELFORMAT_UNKNOWN) {

@@ -13,6 +13,7 @@
 #include "engine/platform/SdlHandles.h"
 #include "engine/platform/SpriteDiskCache.h"
 #include "engine/platform/SpriteFile.h"
+#include "engine/platform/SpriteLayoutIndex.h"
 #include "engine/platform/SpriteRasterSet.h"
 
 namespace engine::platform {
@@ -76,6 +77,10 @@ public:
     // cache, without drawing it; until this cache goes.
     void ProvideSpriteSizes();
 
+    // A frame is to be shown soon (a window opened): without a disk cache to read, the SVG loader
+    // starts opening on a thread now rather than when the frame first draws.
+    void ExpectFirstFrame();
+
     // SVG drawings made by this cache, none of them read from disk.
     int SvgDrawings() const;
 
@@ -115,12 +120,17 @@ private:
     TextureHandle Upload(SDL_Surface& surface, bool opaque) const;
     // Null (logged) when the file cannot be read after all; the sprite is then drawn again.
     TextureHandle UploadStored(SpriteDiskCache::StoredRaster& stored) const;
+    // A streaming texture of the layout for opaque or translucent sprites, its memory filled in
+    // place by fill; null when it cannot be made or fill fails.
+    TextureHandle Streamed(bool opaque, int width, int height,
+                           const std::function<bool(Uint32 format, void* pixels, int pitch)>& fill) const;
 
     SDL_Renderer* _renderer;
     // The layouts sprites are uploaded in, translucent and opaque; unknown for SDL's choice.
     Uint32 _format;
     Uint32 _opaqueFormat;
     SpriteDiskCache _disk;
+    std::optional<SpriteLayoutIndex> _shippedLayouts;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> _sprites;
     std::vector<GlyphPage> _glyphPages;
     // Stored rasters are read straight into streaming textures where those are plain memory;

@@ -14,6 +14,7 @@
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/platform/SpriteLayoutIndex.h"
 #include "engine/ui/Sprites.h"
 #include "tests/engine/math/MathPrinters.h"
 
@@ -138,13 +139,46 @@ TEST_F(TextureCacheTest, EveryGameSpriteGetsTheSizeADrawingInFullWouldGiveWithou
         const float margin = edgeOpaque ? 0.0f : 4.0f;
         EXPECT_EQ(Sprites::Size(name), (Vector2{rgba->w + margin, rgba->h + margin})) << name;
     }
-    EXPECT_EQ(cache->SvgDrawings(), static_cast<int>(names.size())) << "one thumbnail each, for the edge";
+    EXPECT_EQ(cache->SvgDrawings(), 0) << "measured when the game was built, not on its first start";
+    cache->NextFrame();
+    cache->NextFrame();
+    EXPECT_FALSE(std::filesystem::exists(CacheFolder())) << "no layout stored";
     Sprites::Clear();
     EXPECT_TRUE(Sprites::Size(names.front())) << "given again once forgotten";
-    cache = Start();
-    cache->ProvideSpriteSizes();
-    for (const std::string& name : names) EXPECT_TRUE(Sprites::Size(name)) << name;
-    EXPECT_EQ(cache->SvgDrawings(), 0) << "sizes come from the disk cache on a second start";
+}
+
+TEST_F(TextureCacheTest, TheShippedLayoutIndexSizesTheSpritesItKnowsAndTheRestAreMeasured) {
+    const std::string changed = std::string(Disc).replace(std::string_view(Disc).find("#FFFFFF"), 7, "#FF0000");
+    WriteSvg("disc", Disc);
+    WriteSvg("changed", changed);
+    const std::filesystem::path index = _folder / "Sprites" / "layouts.index";
+    const struct {
+        const char* Name;
+        std::string Index;
+        Vector2 DiscSize;
+        int Drawings;
+        int Ignored; // log lines
+    } cases[] = {
+        // A size no measuring gives, so that it can only have come from the index.
+        {"the index", platform::SpriteLayoutIndex::Write({{platform::SpriteDiskCache::Hash(Disc), {30, 12, 1}}}), {32, 14}, 1, 0},
+        {"no index", "", {24, 14}, 2, 0},
+        {"a damaged index", "TGI1\n0123 30 12\n", {24, 14}, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(CacheFolder());
+        std::filesystem::remove(index);
+        if (!c.Index.empty()) std::ofstream(index, std::ios::binary) << c.Index;
+        Log::Clear();
+        const auto cache = Start();
+        cache->ProvideSpriteSizes();
+        EXPECT_EQ(Sprites::Size("disc"), c.DiscSize);
+        EXPECT_EQ(Sprites::Size("changed"), (Vector2{24, 14})) << "a file the index does not know is measured";
+        EXPECT_EQ(cache->SvgDrawings(), c.Drawings);
+        const auto lines = Log::TakeNew();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("ignored") != std::string::npos; }),
+                  c.Ignored);
+    }
 }
 
 TEST_F(TextureCacheTest, ASecondStartDrawsNothingAndShowsTheSamePixels) {
