@@ -60,9 +60,10 @@ float SdlFontProvider::Advance(const std::string& family, FontStyle style, int s
     return _standIn.Advance(family, style, size, codePoint);
 }
 
-GlyphQuad SdlFontProvider::Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) {
-    if (SdlFontFace* face = Face(family, style)) return face->Glyph(size, codePoint);
-    return _standIn.Glyph(family, style, size, codePoint);
+GlyphQuad SdlFontProvider::Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint,
+                                 float pixelsPerUnit) {
+    if (SdlFontFace* face = Face(family, style)) return face->Glyph(size, codePoint, pixelsPerUnit);
+    return _standIn.Glyph(family, style, size, codePoint, pixelsPerUnit);
 }
 
 bool SdlFontProvider::HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) {
