@@ -30,6 +30,8 @@ public:
     float Advance(int size, char32_t codePoint);
     // Renders the glyph into the glyph atlas on first use for each resolution.
     GlyphQuad Glyph(int size, char32_t codePoint, float pixelsPerUnit);
+    // Forgets where its glyphs are, as the atlas is about to be emptied.
+    void ForgetGlyphs() { _glyphs.clear(); }
 
 private:
     static constexpr int UnitResolution = 72;

@@ -46,6 +46,14 @@ void SdlFontProvider::ForgetMissingFaces() {
     std::erase_if(_faces, [](const OpenFace& open) { return open.Face == nullptr; });
 }
 
+void SdlFontProvider::ForgetGlyphs() {
+    if (LiveProviders() != 1) return;
+    for (OpenFace& open : _faces) {
+        if (open.Face) open.Face->ForgetGlyphs();
+    }
+    GlyphAtlas::Instance().Clear();
+}
+
 int SdlFontProvider::OpenFaceCount() const {
     return static_cast<int>(std::count_if(_faces.begin(), _faces.end(), [](const OpenFace& open) { return open.Face != nullptr; }));
 }

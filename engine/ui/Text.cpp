@@ -155,13 +155,14 @@ void Text::PopulateMesh(Mesh& mesh) const {
     FontProvider& fonts = FontProvider::Current();
     const int size = FittedFontSize();
     const float pixelsPerUnit = PixelsPerUnit();
-    if (!_glyphsAhead.empty() &&
-        (_glyphsAheadSize != size || _glyphsAheadScale != pixelsPerUnit || _glyphsAheadFont != _settings.Font)) {
+    if (!_glyphsAhead.empty() && (_glyphsAheadSize != size || _glyphsAheadScale != pixelsPerUnit ||
+                                  _glyphsAheadFonts != FontProvider::Generation() || _glyphsAheadFont != _settings.Font)) {
         for (const char32_t codePoint : _glyphsAhead)
             fonts.Glyph(fonts.FamilyFor(_settings.Font, _settings.Style, codePoint), _settings.Style, size, codePoint,
                         pixelsPerUnit);
         _glyphsAheadSize = size;
         _glyphsAheadScale = pixelsPerUnit;
+        _glyphsAheadFonts = FontProvider::Generation();
         _glyphsAheadFont = _settings.Font;
     }
     TextLayout layout = Arranged(_settings, static_cast<float>(size) / static_cast<float>(_settings.FontSize), fonts);

@@ -137,6 +137,32 @@ TEST(SdlFontProviderTest, TheAtlasEmptiesWithTheLastProvider) {
     EXPECT_EQ(GlyphAtlas::Instance().PageCount(), 0);
 }
 
+// A screen of a new scale drops the glyphs rendered for the old one, so a window resized through
+// many sizes keeps one set; while another provider has glyphs in the atlas, it stays as it is.
+TEST(SdlFontProviderTest, ForgettingGlyphsEmptiesTheAtlasOnlyForTheLastProvider) {
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    platform::SdlFontProvider fonts;
+    const auto hello = [&fonts](float pixelsPerUnit) {
+        for (const char32_t cp : U"Hello") {
+            if (cp != 0) fonts.Glyph("DejaVu Sans", FontStyle::Normal, 40, cp, pixelsPerUnit);
+        }
+    };
+    hello(1.0f);
+    {
+        platform::SdlFontProvider other;
+        const uint64_t version = atlas.PageVersion(0);
+        fonts.ForgetGlyphs();
+        EXPECT_EQ(atlas.PageCount(), 1);
+        EXPECT_EQ(atlas.PageVersion(0), version);
+    }
+    fonts.ForgetGlyphs();
+    EXPECT_EQ(atlas.PageCount(), 0);
+    hello(0.5f);
+    ASSERT_EQ(atlas.PageCount(), 1);
+    const GlyphQuad again = fonts.Glyph("DejaVu Sans", FontStyle::Normal, 40, U'H', 0.5f);
+    EXPECT_TRUE(HasInk(again.Page, again.UV)) << "rendered again into the emptied atlas";
+}
+
 // Glyphs placed one by one from the atlas give exactly the pixels SDL_ttf renders for the whole
 // word, so boxes and baselines are right, also for marks above the ascent and for overhangs.
 TEST(SdlFontProviderTest, GlyphsSitWhereSdlTtfSetsThem) {
