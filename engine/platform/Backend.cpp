@@ -126,8 +126,14 @@ void Backend::ApplyScreenSize() {
     const int width = Width(), height = Height();
     Device::SetScreenSize(width, height);
     if (!_scene) return;
+    const uint64_t scales = Canvas::ScaleChanges();
     for (Component* component : _scene->ComponentsInSceneOrder()) {
         if (auto* canvas = dynamic_cast<Canvas*>(component)) canvas->ApplyScreenSize(width, height);
+    }
+    if (_fonts && Canvas::ScaleChanges() != scales && &FontProvider::Current() == _fonts.get()) {
+        _fonts->ForgetGlyphs();
+        // Moves the fonts' generation on: every text makes its glyphs again, prepared ones too.
+        FontProvider::SetCurrent(_fonts.get());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/SdlFontFace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -62,20 +63,29 @@ std::unique_ptr<SdlFontFace> SdlFontFace::Open(const FontFile& file) {
 
 SdlFontFace::~SdlFontFace() { TTF_CloseFont(_font); }
 
-void SdlFontFace::UseSize(int size) {
-    if (size == _size) return;
-    if (TTF_SetFontSize(_font, size) != 0) {
-        Log::Write(std::string("Font size ") + std::to_string(size) + " cannot be set: " + TTF_GetError());
+int SdlFontFace::Resolution(float pixelsPerUnit) {
+    // FreeType takes whole dots per inch: the raster's size is within 0.7% of the scale's.
+    constexpr float Highest = 72.0f * 64.0f;
+    return static_cast<int>(std::clamp(std::round(pixelsPerUnit * UnitResolution), 1.0f, Highest));
+}
+
+void SdlFontFace::UseSize(int size, int resolution) {
+    if (size == _size && resolution == _resolution) return;
+    const auto dpi = static_cast<unsigned>(resolution);
+    if (TTF_SetFontSizeDPI(_font, size, dpi, dpi) != 0) {
+        Log::Write("Font size " + std::to_string(size) + " at " + std::to_string(resolution) +
+                   " dpi cannot be set: " + TTF_GetError());
         return;
     }
     _size = size;
+    _resolution = resolution;
 }
 
 bool SdlFontFace::HasGlyph(char32_t codePoint) const { return TTF_GlyphIsProvided32(_font, codePoint) != 0; }
 
 FontMetrics SdlFontFace::Metrics(int size) {
     if (const auto it = _metrics.find(size); it != _metrics.end()) return it->second;
-    UseSize(size);
+    UseSize(size, UnitResolution);
     const FontMetrics metrics{static_cast<float>(TTF_FontAscent(_font)), static_cast<float>(-TTF_FontDescent(_font)),
                               static_cast<float>(TTF_FontLineSkip(_font))};
     return _metrics.emplace(size, metrics).first->second;
@@ -84,20 +94,21 @@ FontMetrics SdlFontFace::Metrics(int size) {
 float SdlFontFace::Advance(int size, char32_t codePoint) {
     const uint64_t key = Key(size, codePoint);
     if (const auto it = _advances.find(key); it != _advances.end()) return it->second;
-    UseSize(size);
+    UseSize(size, UnitResolution);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(_font, codePoint, &minX, &maxX, &minY, &maxY, &advance);
     return _advances.emplace(key, static_cast<float>(advance)).first->second;
 }
 
-GlyphQuad SdlFontFace::Glyph(int size, char32_t codePoint) {
-    const uint64_t key = Key(size, codePoint);
+GlyphQuad SdlFontFace::Glyph(int size, char32_t codePoint, float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit))) pixelsPerUnit = 1.0f;
+    const GlyphKey key{Key(size, codePoint), pixelsPerUnit};
     if (const auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
-    UseSize(size);
-    return _glyphs.emplace(key, Render(codePoint)).first->second;
+    UseSize(size, Resolution(pixelsPerUnit));
+    return _glyphs.emplace(key, Render(codePoint, pixelsPerUnit)).first->second;
 }
 
-GlyphQuad SdlFontFace::Render(char32_t codePoint) {
+GlyphQuad SdlFontFace::Render(char32_t codePoint, float pixelsPerUnit) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(_font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return {};
     SurfaceHandle surface{TTF_RenderGlyph32_Blended(_font, codePoint, SDL_Color{255, 255, 255, 255})};
@@ -110,8 +121,11 @@ GlyphQuad SdlFontFace::Render(char32_t codePoint) {
     // growing the surface upwards for glyphs taller than the font's ascent.
     const int penColumn = std::max(0, -minX);
     const int baselineRow = std::max(TTF_FontAscent(_font), maxY);
-    const Rect box{static_cast<float>(ink.x - penColumn), static_cast<float>(baselineRow - (ink.y + ink.h)),
-                   static_cast<float>(ink.w), static_cast<float>(ink.h)};
+    // Pixels of the screen the glyph was rendered for, in canvas units: drawn there, it is copied
+    // one to one.
+    const Rect box{static_cast<float>(ink.x - penColumn) / pixelsPerUnit,
+                   static_cast<float>(baselineRow - (ink.y + ink.h)) / pixelsPerUnit,
+                   static_cast<float>(ink.w) / pixelsPerUnit, static_cast<float>(ink.h) / pixelsPerUnit};
     return {box, placement->Page, GlyphAtlas::UvRect(placement->Pixels)};
 }
 

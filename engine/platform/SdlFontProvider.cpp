@@ -46,6 +46,14 @@ void SdlFontProvider::ForgetMissingFaces() {
     std::erase_if(_faces, [](const OpenFace& open) { return open.Face == nullptr; });
 }
 
+void SdlFontProvider::ForgetGlyphs() {
+    if (LiveProviders() != 1) return;
+    for (OpenFace& open : _faces) {
+        if (open.Face) open.Face->ForgetGlyphs();
+    }
+    GlyphAtlas::Instance().Clear();
+}
+
 int SdlFontProvider::OpenFaceCount() const {
     return static_cast<int>(std::count_if(_faces.begin(), _faces.end(), [](const OpenFace& open) { return open.Face != nullptr; }));
 }
@@ -60,9 +68,10 @@ float SdlFontProvider::Advance(const std::string& family, FontStyle style, int s
     return _standIn.Advance(family, style, size, codePoint);
 }
 
-GlyphQuad SdlFontProvider::Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) {
-    if (SdlFontFace* face = Face(family, style)) return face->Glyph(size, codePoint);
-    return _standIn.Glyph(family, style, size, codePoint);
+GlyphQuad SdlFontProvider::Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint,
+                                 float pixelsPerUnit) {
+    if (SdlFontFace* face = Face(family, style)) return face->Glyph(size, codePoint, pixelsPerUnit);
+    return _standIn.Glyph(family, style, size, codePoint, pixelsPerUnit);
 }
 
 bool SdlFontProvider::HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) {

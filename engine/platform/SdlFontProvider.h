@@ -28,7 +28,8 @@ public:
 
     FontMetrics Metrics(const std::string& family, FontStyle style, int size) override;
     float Advance(const std::string& family, FontStyle style, int size, char32_t codePoint) override;
-    GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) override;
+    GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint,
+                    float pixelsPerUnit) override;
     bool HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) override;
     const std::string& FamilyFor(const std::string& family, FontStyle style, char32_t codePoint) override;
 
@@ -38,6 +39,10 @@ public:
     // Font files have been added (the browser's page fetches its CJK fonts when they are first
     // needed): the faces that could not be found are looked for again on their next use.
     void ForgetMissingFaces();
+    // The screen's scale has changed: the glyphs rendered for the old one are dropped, so a window
+    // resized through many sizes keeps one set, and rendered again as they are drawn. The atlas
+    // is emptied only while no other provider has glyphs in it.
+    void ForgetGlyphs();
     // Called when a face asked for cannot be found; each is looked for once until ForgetMissingFaces.
     void SetOnFaceMissing(std::function<void()> handler) { _onFaceMissing = std::move(handler); }
 

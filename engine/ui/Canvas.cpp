@@ -57,6 +57,10 @@ void Canvas::Refresh() {
     _appliedScaleMode = _scaleMode;
     if (_screenSize == Vector2::Zero) return;
     const float scale = ScaleFactor();
+    if (scale != _appliedScale) {
+        _appliedScale = scale;
+        ++_scaleChanges;
+    }
     Vector2 size = _screenSize / scale;
     float sideBar = 0.0f;
     if (_appliedScaleMode == ScaleMode::Letterbox) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,9 @@ public:
 
     // Screen pixels per canvas unit for the last applied screen size and scale mode (1 before any).
     float ScaleFactor() const;
+    // Changes whenever any canvas's scale factor does, so text rendered for a screen is rendered
+    // again for the new one.
+    static uint64_t ScaleChanges() { return _scaleChanges; }
     Vector2 ScreenSize() const { return _screenSize; }
     // Makes the object's rectangle the screen (in Letterbox mode the part between the side bars),
     // ScaleFactor() pixels per unit, bottom-left at (0, 0) of the screen.
@@ -66,6 +70,9 @@ private:
     float _match = 0.0f;
     Vector2 _screenSize{};
     std::optional<float> _eyeDistance;
+    float _appliedScale = 1.0f;
+    // Only ever counts up, and is only compared: nothing to reset.
+    static inline uint64_t _scaleChanges = 0;
 };
 
 } // namespace engine

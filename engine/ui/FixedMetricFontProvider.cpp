@@ -13,7 +13,8 @@ float FixedMetricFontProvider::Advance(const std::string&, FontStyle, int size, 
     return 0.5f * static_cast<float>(size);
 }
 
-GlyphQuad FixedMetricFontProvider::Glyph(const std::string&, FontStyle, int size, char32_t codePoint) {
+// Untextured, so the same quad for any screen.
+GlyphQuad FixedMetricFontProvider::Glyph(const std::string&, FontStyle, int size, char32_t codePoint, float) {
     if (CodePoints::IsWhitespace(codePoint)) return {};
     const auto s = static_cast<float>(size);
     return {{0.0f, 0.0f, 0.5f * s, 0.7f * s}, -1, {}};

@@ -11,7 +11,8 @@ class FixedMetricFontProvider : public FontProvider {
 public:
     FontMetrics Metrics(const std::string& family, FontStyle style, int size) override;
     float Advance(const std::string& family, FontStyle style, int size, char32_t codePoint) override;
-    GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) override;
+    GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint,
+                    float pixelsPerUnit) override;
     bool HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) override;
     const std::string& FamilyFor(const std::string& family, FontStyle style, char32_t codePoint) override;
 };

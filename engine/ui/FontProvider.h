@@ -34,9 +34,11 @@ public:
 
     virtual FontMetrics Metrics(const std::string& family, FontStyle style, int size) = 0;
     virtual float Advance(const std::string& family, FontStyle style, int size, char32_t codePoint) = 0;
-    // Rasterises the glyph on first use; layout asks only for advances, so trying sizes (best fit)
-    // fills no atlas space.
-    virtual GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) = 0;
+    // Rasterises the glyph on first use, for a screen with pixelsPerUnit pixels per canvas unit,
+    // so that upright text is copied one to one; its quad stays in canvas units. Layout asks only
+    // for advances, so trying sizes (best fit) fills no atlas space.
+    virtual GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint,
+                            float pixelsPerUnit) = 0;
     // Whether the face itself has the glyph, without fallback.
     virtual bool HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) = 0;
     // The family that draws a code point: the requested one if it has the glyph, else the first

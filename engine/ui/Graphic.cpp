@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FontProvider.h"
 #include "engine/ui/Sprites.h"
 
@@ -22,10 +23,12 @@ void Graphic::SetColor(Color color) {
 
 const Mesh& Graphic::CurrentMesh() const {
     const Rect rect = GetTransform().GetRect();
-    if (_meshDirty || rect != _meshRect || _meshSprites != Sprites::Version() || _meshFonts != FontProvider::Generation()) {
+    if (_meshDirty || rect != _meshRect || _meshSprites != Sprites::Version() || _meshFonts != FontProvider::Generation() ||
+        _meshCanvasScales != Canvas::ScaleChanges()) {
         _meshDirty = false;
         _meshRect = rect;
         _meshFonts = FontProvider::Generation();
+        _meshCanvasScales = Canvas::ScaleChanges();
         _mesh.Clear();
         PopulateMesh(_mesh);
         // After: a size learnt while populating is one this mesh already has.

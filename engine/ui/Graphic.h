@@ -24,7 +24,8 @@ public:
     // Appends this graphic's triangles, vertices tinted with its colour.
     virtual void PopulateMesh(Mesh& mesh) const = 0;
     // The mesh kept from the last time it was populated, populated again first when what it is
-    // made of has changed: the graphic's own settings, its rect, the sprite sizes or the fonts.
+    // made of has changed: the graphic's own settings, its rect, the sprite sizes, the fonts or
+    // the canvas scale.
     const Mesh& CurrentMesh() const;
     // Differs for every mesh CurrentMesh has populated, in any graphic: an unchanged stamp on the
     // same graphic is an unchanged mesh.
@@ -48,6 +49,7 @@ private:
     mutable Rect _meshRect;
     mutable uint64_t _meshSprites = 0;
     mutable uint64_t _meshFonts = 0;
+    mutable uint64_t _meshCanvasScales = 0;
     mutable uint64_t _meshStamp = 0;
 };
 

@@ -12,8 +12,9 @@ float ProportionalFontProvider::Advance(const std::string& family, FontStyle sty
     return _fonts.Advance(family, style, _measuredSize, codePoint) * Scale(size);
 }
 
-GlyphQuad ProportionalFontProvider::Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) {
-    return _fonts.Glyph(family, style, size, codePoint);
+GlyphQuad ProportionalFontProvider::Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint,
+                                          float pixelsPerUnit) {
+    return _fonts.Glyph(family, style, size, codePoint, pixelsPerUnit);
 }
 
 bool ProportionalFontProvider::HasGlyph(const std::string& family, FontStyle style, char32_t codePoint) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CodePoints.h"
 #include "engine/ui/FontProvider.h"
 #include "engine/ui/LineBreaks.h"
@@ -145,13 +146,23 @@ float Text::PreferredHeight() const {
     return height;
 }
 
+float Text::PixelsPerUnit() const {
+    const Canvas* canvas = Canvas::Find(GetSceneObject());
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
 void Text::PopulateMesh(Mesh& mesh) const {
     FontProvider& fonts = FontProvider::Current();
     const int size = FittedFontSize();
-    if (!_glyphsAhead.empty() && (_glyphsAheadSize != size || _glyphsAheadFont != _settings.Font)) {
+    const float pixelsPerUnit = PixelsPerUnit();
+    if (!_glyphsAhead.empty() && (_glyphsAheadSize != size || _glyphsAheadScale != pixelsPerUnit ||
+                                  _glyphsAheadFonts != FontProvider::Generation() || _glyphsAheadFont != _settings.Font)) {
         for (const char32_t codePoint : _glyphsAhead)
-            fonts.Glyph(fonts.FamilyFor(_settings.Font, _settings.Style, codePoint), _settings.Style, size, codePoint);
+            fonts.Glyph(fonts.FamilyFor(_settings.Font, _settings.Style, codePoint), _settings.Style, size, codePoint,
+                        pixelsPerUnit);
         _glyphsAheadSize = size;
+        _glyphsAheadScale = pixelsPerUnit;
+        _glyphsAheadFonts = FontProvider::Generation();
         _glyphsAheadFont = _settings.Font;
     }
     TextLayout layout = Arranged(_settings, static_cast<float>(size) / static_cast<float>(_settings.FontSize), fonts);
@@ -167,7 +178,7 @@ void Text::PopulateMesh(Mesh& mesh) const {
             AddCollapsed(mesh, placed.Pen, tint);
         } else if (styled.Kind == StyledChar::Role::Quad) {
             AddQuadTag(mesh, placed, styled.Sprite, tint);
-        } else if (const GlyphQuad glyph = fonts.Glyph(*placed.Family, placed.Style, placed.Size, _codePoints[i]);
+        } else if (const GlyphQuad glyph = fonts.Glyph(*placed.Family, placed.Style, placed.Size, _codePoints[i], pixelsPerUnit);
                    glyph.Box.Width > 0.0f && glyph.Box.Height > 0.0f) {
             const Rect box{placed.Pen.X + glyph.Box.X, placed.Pen.Y + glyph.Box.Y, glyph.Box.Width, glyph.Box.Height};
             AddBox(mesh, glyph.Page >= 0 ? PageTexture(_pageNames, glyph.Page) : std::string(), box, tint, glyph.UV);

@@ -66,7 +66,7 @@ public:
 
     void PopulateMesh(Mesh& mesh) const override;
     // Has the font make the glyphs of these characters too, at the size drawn, whenever the text
-    // is drawn in a new font or size: a text about to show them (a countdown's digits) then changes
+    // is drawn in a new font or size, on a screen of a new scale or with new fonts: a text about to show them (a countdown's digits) then changes
     // without a glyph to make. A text never drawn (the driver's) makes none.
     void PrepareGlyphs(std::u32string_view codePoints);
 
@@ -82,6 +82,8 @@ private:
     TextLayout Arranged(const TextSettings& settings, float sizeScale, FontProvider& fonts) const;
     void Keep(TextLayout&& spent) const { _layoutBuffers = std::move(spent).Release(); }
     bool FitsAt(int size, FontProvider& fonts) const;
+    // Of the canvas the text is on: glyphs are rendered for it, so upright text is copied one to one.
+    float PixelsPerUnit() const;
 
     std::string _text;
     std::u32string _codePoints;
@@ -95,9 +97,11 @@ private:
     // Best fit lays the text out once per size it tries: the same buffers each time.
     mutable TextLayout::Buffers _layoutBuffers;
     std::u32string _glyphsAhead;
-    // The font and size they were last made for.
+    // The font, size, scale and fonts' generation they were last made for.
     mutable std::string _glyphsAheadFont;
     mutable int _glyphsAheadSize = 0;
+    mutable float _glyphsAheadScale = 0.0f;
+    mutable uint64_t _glyphsAheadFonts = 0;
     // The glyph pages' texture names, kept so that a rebuilt mesh names its pages without allocating.
     mutable std::vector<std::string> _pageNames;
 };

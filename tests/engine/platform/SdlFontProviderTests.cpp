@@ -70,7 +70,7 @@ TEST(SdlFontProviderTest, EveryScriptDrawsGlyphsTheChosenFontHas) {
             const FontStyle style = MakeFontStyle(styles[i].Bold, styles[i].Italic);
             SCOPED_TRACE(testing::Message() << c.Input << " character " << i);
             EXPECT_TRUE(scene.Fonts.HasGlyph(scene.Fonts.FamilyFor(c.Family, style, cp), style, cp));
-            const GlyphQuad glyph = scene.Fonts.Glyph(scene.Fonts.FamilyFor(c.Family, style, cp), style, 40, cp);
+            const GlyphQuad glyph = scene.Fonts.Glyph(scene.Fonts.FamilyFor(c.Family, style, cp), style, 40, cp, 1.0f);
             ASSERT_GE(glyph.Page, 0);
             EXPECT_TRUE(HasInk(glyph.Page, glyph.UV));
             // The mesh draws that glyph on the character's own vertices.
@@ -137,6 +137,32 @@ TEST(SdlFontProviderTest, TheAtlasEmptiesWithTheLastProvider) {
     EXPECT_EQ(GlyphAtlas::Instance().PageCount(), 0);
 }
 
+// A screen of a new scale drops the glyphs rendered for the old one, so a window resized through
+// many sizes keeps one set; while another provider has glyphs in the atlas, it stays as it is.
+TEST(SdlFontProviderTest, ForgettingGlyphsEmptiesTheAtlasOnlyForTheLastProvider) {
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    platform::SdlFontProvider fonts;
+    const auto hello = [&fonts](float pixelsPerUnit) {
+        for (const char32_t cp : U"Hello") {
+            if (cp != 0) fonts.Glyph("DejaVu Sans", FontStyle::Normal, 40, cp, pixelsPerUnit);
+        }
+    };
+    hello(1.0f);
+    {
+        platform::SdlFontProvider other;
+        const uint64_t version = atlas.PageVersion(0);
+        fonts.ForgetGlyphs();
+        EXPECT_EQ(atlas.PageCount(), 1);
+        EXPECT_EQ(atlas.PageVersion(0), version);
+    }
+    fonts.ForgetGlyphs();
+    EXPECT_EQ(atlas.PageCount(), 0);
+    hello(0.5f);
+    ASSERT_EQ(atlas.PageCount(), 1);
+    const GlyphQuad again = fonts.Glyph("DejaVu Sans", FontStyle::Normal, 40, U'H', 0.5f);
+    EXPECT_TRUE(HasInk(again.Page, again.UV)) << "rendered again into the emptied atlas";
+}
+
 // Glyphs placed one by one from the atlas give exactly the pixels SDL_ttf renders for the whole
 // word, so boxes and baselines are right, also for marks above the ascent and for overhangs.
 TEST(SdlFontProviderTest, GlyphsSitWhereSdlTtfSetsThem) {
@@ -156,7 +182,7 @@ TEST(SdlFontProviderTest, GlyphsSitWhereSdlTtfSetsThem) {
     std::vector<Uint8> composed(static_cast<size_t>(expected->w * expected->h), 0);
     float pen = 0.0f;
     for (const char32_t cp : Utf8::Decode(word)) {
-        const GlyphQuad glyph = fonts.Glyph(family, FontStyle::Normal, 40, cp);
+        const GlyphQuad glyph = fonts.Glyph(family, FontStyle::Normal, 40, cp, 1.0f);
         if (glyph.Page >= 0) {
             const SDL_Surface& page = *GlyphAtlas::Instance().Page(glyph.Page);
             const SDL_Rect source = PagePixels(glyph.UV);
@@ -183,6 +209,65 @@ TEST(SdlFontProviderTest, GlyphsSitWhereSdlTtfSetsThem) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// A glyph for a screen of another scale is the raster of the size it is drawn at there, with its
+// box in canvas units: on that screen it is copied one to one.
+TEST(SdlFontProviderTest, AGlyphForAScaledScreenIsTheRasterOfItsDrawnSize) {
+    const struct {
+        int Size;
+        float PixelsPerUnit;
+        int DrawnSize;
+    } cases[] = {{40, 0.5f, 20}, {30, 2.0f, 60}, {24, 1.5f, 36}};
+    platform::SdlFontProvider fonts;
+    const std::string family = "DejaVu Sans";
+    for (const auto& c : cases) {
+        for (const char32_t cp : U"gÅЖ日") {
+            if (cp == 0) continue;
+            SCOPED_TRACE(testing::Message() << c.Size << " at " << c.PixelsPerUnit << ", U+" << std::hex << int(cp));
+            const std::string& drawing = fonts.FamilyFor(family, FontStyle::Normal, cp);
+            const GlyphQuad scaled = fonts.Glyph(drawing, FontStyle::Normal, c.Size, cp, c.PixelsPerUnit);
+            const GlyphQuad drawn = fonts.Glyph(drawing, FontStyle::Normal, c.DrawnSize, cp, 1.0f);
+            ASSERT_GE(scaled.Page, 0);
+            const Rect box{scaled.Box.X * c.PixelsPerUnit, scaled.Box.Y * c.PixelsPerUnit,
+                           scaled.Box.Width * c.PixelsPerUnit, scaled.Box.Height * c.PixelsPerUnit};
+            EXPECT_EQ(box, drawn.Box);
+            const SDL_Rect from = PagePixels(scaled.UV), to = PagePixels(drawn.UV);
+            ASSERT_EQ(from.w, to.w);
+            ASSERT_EQ(from.h, to.h);
+            const SDL_Surface& scaledPage = *GlyphAtlas::Instance().Page(scaled.Page);
+            const SDL_Surface& drawnPage = *GlyphAtlas::Instance().Page(drawn.Page);
+            int differing = 0;
+            for (int y = 0; y < from.h; ++y) {
+                for (int x = 0; x < from.w; ++x)
+                    differing += PageAlpha(scaledPage, from.x + x, from.y + y) != PageAlpha(drawnPage, to.x + x, to.y + y);
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
+// Layout is measured in canvas units whatever the screen: on a half-size screen a wrapped text
+// breaks its lines where it does on the full-size one, and each glyph stays within a pixel of its
+// place there.
+TEST(SdlFontProviderTest, TextOnAHalfSizeScreenIsLaidOutAsOnTheFullSizeOne) {
+    FontScene scene;
+    Text* label = scene.AddBox("Label", nullptr, {540, 960}, {420, 400})->AddComponent<Text>();
+    label->SetText("Einstellungen Levelpakete Лучший счёт 遊び方");
+    label->SetFontSize(44);
+    label->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    const Mesh full = label->CurrentMesh();
+    const float fullWidth = label->PreferredWidth();
+    scene.Canvas->ApplyScreenSize(540, 960);
+    const Mesh& half = label->CurrentMesh();
+    EXPECT_EQ(label->PreferredWidth(), fullWidth);
+    ASSERT_EQ(half.Vertices.size(), full.Vertices.size());
+    for (size_t v = 0; v < full.Vertices.size(); ++v) {
+        SCOPED_TRACE(testing::Message() << "vertex " << v);
+        // Two canvas units: a pixel of the half-size screen.
+        EXPECT_NEAR(half.Vertices[v].Position.X, full.Vertices[v].Position.X, 2.0f);
+        EXPECT_NEAR(half.Vertices[v].Position.Y, full.Vertices[v].Position.Y, 2.0f);
+    }
 }
 
 TEST(FontLocatorTest, FindsFacesByFamilyAndStyle) {

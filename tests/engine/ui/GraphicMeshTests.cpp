@@ -55,6 +55,8 @@ TEST(GraphicMeshTest, AMeshIsPopulatedAgainOnlyWhenSomethingItIsMadeOfChanged) {
         {"a sprite's size learnt", [](LabelAndIcon&) { Sprites::SetSize("star", 10, 20); }, true, true},
         {"the box", [](LabelAndIcon& s) { s.Panel->GetTransform().SetSizeDelta({500, 200}); }, true, true},
         {"the fonts", [](LabelAndIcon&) { FontProvider::SetCurrent(nullptr); }, true, true},
+        {"the same screen again", [](LabelAndIcon& s) { s.Ui.Canvas->ApplyScreenSize(1080, 1920); }, false, false},
+        {"a screen of another scale", [](LabelAndIcon& s) { s.Ui.Canvas->ApplyScreenSize(540, 960); }, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Change);

@@ -319,14 +319,21 @@ TEST(TextTest, PreferredSizeIsTheWidestLineAndAllLines) {
     EXPECT_FLOAT_EQ(scene.Label->PreferredHeight(), 80.0f);
 }
 
-// The glyphs asked for ahead are made as the text is drawn, with its font, style and the size
-// best fit chose, and once for that size.
+// The glyphs asked for ahead are made as the text is drawn, with its font, style, the size best
+// fit chose and the screen's scale, and once for that size and scale.
 TEST(TextTest, PreparedGlyphsAreMadeWhenTheTextIsDrawnAtTheDrawnSize) {
+    struct Asked {
+        int Size;
+        float PixelsPerUnit;
+        char32_t CodePoint;
+        bool operator==(const Asked&) const = default;
+    };
     struct RecordingFonts : FixedMetricFontProvider {
-        std::vector<std::pair<int, char32_t>> Asked;
-        GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint) override {
-            Asked.emplace_back(size, codePoint);
-            return FixedMetricFontProvider::Glyph(family, style, size, codePoint);
+        std::vector<Asked> Glyphs;
+        GlyphQuad Glyph(const std::string& family, FontStyle style, int size, char32_t codePoint,
+                        float pixelsPerUnit) override {
+            Glyphs.push_back({size, pixelsPerUnit, codePoint});
+            return FixedMetricFontProvider::Glyph(family, style, size, codePoint, pixelsPerUnit);
         }
     } fonts;
     FontProvider::SetCurrent(&fonts);
@@ -337,12 +344,16 @@ TEST(TextTest, PreparedGlyphsAreMadeWhenTheTextIsDrawnAtTheDrawnSize) {
     scene.Label->SetMinSize(10);
     scene.Label->SetMaxSize(80);
     scene.Label->PrepareGlyphs(U"07");
-    EXPECT_TRUE(fonts.Asked.empty()) << "nothing before the text is drawn";
+    EXPECT_TRUE(fonts.Glyphs.empty()) << "nothing before the text is drawn";
     const int drawnSize = scene.Label->FittedFontSize();
     scene.Populate();
-    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'0'}, {drawnSize, U'7'}, {drawnSize, U'5'}}));
-    fonts.Asked.clear();
+    EXPECT_EQ(fonts.Glyphs, (std::vector<Asked>{{drawnSize, 1.0f, U'0'}, {drawnSize, 1.0f, U'7'}, {drawnSize, 1.0f, U'5'}}));
+    fonts.Glyphs.clear();
     scene.Populate();
-    EXPECT_EQ(fonts.Asked, (std::vector<std::pair<int, char32_t>>{{drawnSize, U'5'}}));
+    EXPECT_EQ(fonts.Glyphs, (std::vector<Asked>{{drawnSize, 1.0f, U'5'}}));
+    fonts.Glyphs.clear();
+    scene.Canvas->ApplyScreenSize(540, 960);
+    scene.Populate();
+    EXPECT_EQ(fonts.Glyphs, (std::vector<Asked>{{drawnSize, 0.5f, U'0'}, {drawnSize, 0.5f, U'7'}, {drawnSize, 0.5f, U'5'}}));
     FontProvider::SetCurrent(nullptr);
 }
