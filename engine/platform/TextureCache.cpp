@@ -242,30 +242,45 @@ TextureHandle TextureCache::UploadStored(SpriteDiskCache::StoredRaster& stored) 
         if (!pixels || !SpriteDiskCache::ReadRows(stored, pixels->pixels, pixels->pitch)) return nullptr;
         return Upload(*pixels, stored.Opaque);
     }
-    // The software renderer's texture is memory of its own: the file goes straight into it,
-    // with no surface in between and no copy from one to the other.
-    const Uint32 wanted = stored.Opaque ? _opaqueFormat : _format;
+    // Stored rows are RGBA; laid out as the target is, they are converted once here, not every frame.
+    return Streamed(stored.Width, stored.Height, stored.Opaque, [&](Uint32 format, void* pixels, int pitch) {
+        return SpriteDiskCache::ReadRows(stored, pixels, pitch) &&
+               (format == SDL_PIXELFORMAT_RGBA32 ||
+                SDL_ConvertPixels(stored.Width, stored.Height, SDL_PIXELFORMAT_RGBA32, pixels, pitch, format, pixels, pitch) == 0);
+    });
+}
+
+TextureHandle TextureCache::Streamed(int width, int height, bool opaque,
+                                     const std::function<bool(Uint32 format, void* pixels, int pitch)>& fill) const {
+    // The software renderer's texture is memory of its own: the texels go straight into it, with
+    // no surface in between and no copy from one to the other.
+    const Uint32 wanted = opaque ? _opaqueFormat : _format;
     const Uint32 format = wanted == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : wanted;
-    TextureHandle texture{SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, stored.Width, stored.Height)};
+    TextureHandle texture{SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height)};
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
         Log::Write(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;
     }
-    // Stored rows are RGBA; laid out as the target is, they are converted once here, not every frame.
-    const bool read = SpriteDiskCache::ReadRows(stored, pixels, pitch) &&
-                      (format == SDL_PIXELFORMAT_RGBA32 ||
-                       SDL_ConvertPixels(stored.Width, stored.Height, SDL_PIXELFORMAT_RGBA32, pixels, pitch, format, pixels, pitch) == 0);
+    const bool filled = fill(format, pixels, pitch);
     SDL_UnlockTexture(texture.get());
-    if (!read) return nullptr;
+    if (!filled) return nullptr;
     Prepare(*texture);
     return texture;
 }
 
 TextureHandle TextureCache::Upload(SDL_Surface& surface, bool opaque) const {
-    TextureHandle texture;
     const Uint32 format = opaque ? _opaqueFormat : _format;
+    if (_readsIntoTextures && format != SDL_PIXELFORMAT_UNKNOWN) {
+        // Converted on the way into the texture: a converted copy beside the raster and the
+        // texture would be a third full-screen buffer while a background is drawn.
+        return Streamed(surface.w, surface.h, opaque, [&](Uint32 layout, void* pixels, int pitch) {
+            return SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch, layout,
+                                     pixels, pitch) == 0;
+        });
+    }
+    TextureHandle texture;
     if (format == SDL_PIXELFORMAT_UNKNOWN) {
         texture.reset(SDL_CreateTextureFromSurface(_renderer, &surface));
     } else {

@@ -115,6 +115,10 @@ private:
     TextureHandle Upload(SDL_Surface& surface, bool opaque) const;
     // Null (logged) when the file cannot be read after all; the sprite is then drawn again.
     TextureHandle UploadStored(SpriteDiskCache::StoredRaster& stored) const;
+    // A streaming texture in the layout sprites are uploaded in, its texels written by fill
+    // (false when it could not); only where such a texture is plain memory.
+    TextureHandle Streamed(int width, int height, bool opaque,
+                           const std::function<bool(Uint32 format, void* pixels, int pitch)>& fill) const;
 
     SDL_Renderer* _renderer;
     // The layouts sprites are uploaded in, translucent and opaque; unknown for SDL's choice.
@@ -123,7 +127,7 @@ private:
     SpriteDiskCache _disk;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> _sprites;
     std::vector<GlyphPage> _glyphPages;
-    // Stored rasters are read straight into streaming textures where those are plain memory;
+    // Rasters, drawn or stored, go straight into streaming textures where those are plain memory;
     // elsewhere a streaming texture would keep a second copy of its texels.
     bool _readsIntoTextures = false;
     uint64_t _frame = 0;
