@@ -7,6 +7,7 @@
 #include "app/LogDestination.h"
 #include "app/Options.h"
 #include "app/WindowedGame.h"
+#include "engine/platform/AllocatorSettings.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FontLocator.h"
 #include "engine/platform/IcuLineBreaker.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write then fails with EFBIG, which the store handles like a full
     // disk, instead of the signal ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    engine::platform::AllocatorSettings::Apply();
     const ParsedOptions parsed = ParseOptions(argc, argv);
     if (!parsed.Error.empty()) {
         std::cerr << "torsigrid: " << parsed.Error << "\n\n" << OptionsHelp();

@@ -9,7 +9,7 @@ namespace engine::platform {
 namespace {
 // Composed textures kept at most, and how many frames one stays unused before it goes.
 constexpr size_t MostComposed = 128;
-constexpr uint64_t UnusedFrames = 120;
+constexpr uint64_t UnusedFrames = 4;
 // Frames running an arrangement, or a colour, is drawn in before it is composed into a texture
 // (or texels) of its own: a size easing in or a tint fading over a few frames draws on the
 // sprite's own texture instead.

@@ -48,7 +48,11 @@ SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame, boo
         chosen->LastUsed = frame;
         return {&chosen->Info, chosen->Scale};
     }
-    return {nullptr, changing && !_residents.empty() ? Quantised(wanted * Headroom) : wanted};
+    const float drawn = changing && !_residents.empty() ? Quantised(wanted * Headroom) : wanted;
+    // A new raster is drawn next: the ones no recent frame used go first, not after it, so that a
+    // full-screen picture does not hold three rasters besides the one being drawn.
+    std::erase_if(_residents, [&](const Resident& r) { return r.LastUsed + SettlingFrames < frame; });
+    return {nullptr, drawn};
 }
 
 const SpriteTexture& SpriteRasterSet::Add(TextureHandle handle, SpriteTexture texture, float scale, uint64_t frame) {

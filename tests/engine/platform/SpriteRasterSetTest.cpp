@@ -24,3 +24,14 @@ TEST(SpriteRasterSetTest, ReleaseUnusedKeepsOnlyWhatWasDrawnSince) {
     EXPECT_EQ(rasters.Choose(0.5f, 6, true).Resident, nullptr);
     EXPECT_NE(rasters.Choose(1.0f, 6, true).Resident, nullptr);
 }
+
+// A raster about to be drawn is not drawn beside the ones no recent frame used: those go first,
+// so a full-screen picture's old rasters do not add to the new one's. One in recent use stays.
+TEST(SpriteRasterSetTest, RastersUnusedOfLateGoBeforeANewOneIsDrawn) {
+    SpriteRasterSet rasters;
+    rasters.Add(TextureHandle{}, {}, 0.5f, 1);
+    rasters.Add(TextureHandle{}, {}, 1.0f, 9);
+    ASSERT_EQ(rasters.Choose(4.0f, 10, false).Resident, nullptr);
+    EXPECT_EQ(rasters.Choose(0.5f, 11, true).Resident, nullptr);
+    EXPECT_NE(rasters.Choose(1.0f, 11, true).Resident, nullptr);
+}
