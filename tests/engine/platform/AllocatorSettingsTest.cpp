@@ -13,6 +13,9 @@ using engine::platform::AllocatorSettings;
 // A texture-sized block freed goes back to the system at once, even after a larger one was
 // freed before (which by default would have moved such blocks into the heap for good).
 TEST(AllocatorSettingsTest, ALargeBlockIsMappedOnItsOwnAndReturnedWhenFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for glibc's, whose figures then stay at zero";
+#endif
     AllocatorSettings::Apply();
     constexpr size_t Large = 8u << 20, TextureSized = 1u << 20;
     void* large = std::malloc(Large);
