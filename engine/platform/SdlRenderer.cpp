@@ -1,7 +1,9 @@
 #include "engine/platform/SdlRenderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/math/MathUtil.h"
 #include "engine/core/Scene.h"
@@ -55,6 +57,15 @@ SDL_Rect SourceRect(const SDL_FRect& fraction, const TextureCache::SpriteTexture
     const int top = std::min(texel(fraction.y, sprite.Height), sprite.Height - 1);
     return {left, top, std::max(texel(fraction.x + fraction.w, sprite.Width) - left, 1),
             std::max(texel(fraction.y + fraction.h, sprite.Height) - top, 1)};
+}
+
+// What the named texture holds changes only for a glyph page, as glyphs are added to it.
+uint64_t ContentVersion(const std::string& name) {
+    constexpr std::string_view GlyphPage = "glyphs/";
+    if (!name.starts_with(GlyphPage)) return 0;
+    int page = -1;
+    std::from_chars(name.data() + GlyphPage.size(), name.data() + name.size(), page);
+    return GlyphAtlas::Instance().PageVersion(page);
 }
 
 } // namespace
@@ -144,6 +155,7 @@ void SdlRenderer::Issue(float targetHeight) {
     _textures.NextFrame();
     _composed.NextFrame();
     _composedTriangles.NextFrame();
+    _blitModes.NextFrame();
     if (_textures.TakeNewSprites()) DrawSpritesAhead(targetHeight);
     IssueList(targetHeight);
     if (!_cover.Held()) {
@@ -272,20 +284,36 @@ void SdlRenderer::DrawCopies(const std::string& name, const std::vector<MeshProj
         Copy(composed.Texture, nullptr, bounds, tint, sprite.Opaque);
         return;
     }
-    for (size_t i = 0; i < _pieces.size(); ++i) Copy(texture, &_pieces[i].Source, _pieces[i].Target, _pieceTints[i], sprite.Opaque);
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+        _blitModes.Note(texture, PieceMode(i, sprite));
+        Copy(texture, &_pieces[i].Source, _pieces[i].Target, _pieceTints[i], sprite.Opaque);
+    }
 }
 
 ComposedSpriteCache::Composition SdlRenderer::Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                                       const SDL_Rect& bounds) {
-    // Worth it only for pieces that would otherwise be scaled, all in one tint; glyph pages
-    // change as text comes and goes, sprites never.
-    if (!TextureCache::IsSprite(name)) return {};
-    const auto stretched = [](const ComposedSpriteCache::Piece& p) { return p.Source.w != p.Target.w || p.Source.h != p.Target.h; };
-    if (std::none_of(_pieces.begin(), _pieces.end(), stretched)) return {};
     const SDL_Color first = _pieceTints.front();
     const auto sameTint = [first](SDL_Color c) { return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a; };
     if (!std::all_of(_pieceTints.begin(), _pieceTints.end(), sameTint)) return {};
-    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces, first);
+    // Worth it for sprite pieces that would otherwise be scaled, and for any pieces whose copies
+    // would switch the way their texture was copied before in the frame (a faded label beside a
+    // bright one of the same glyph page).
+    const auto stretched = [](const ComposedSpriteCache::Piece& p) { return p.Source.w != p.Target.w || p.Source.h != p.Target.h; };
+    const bool scaledSprite = TextureCache::IsSprite(name) && std::any_of(_pieces.begin(), _pieces.end(), stretched);
+    if (!scaledSprite && KeepsBlitMode(sprite)) return {};
+    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces, first, ContentVersion(name));
+}
+
+BlitModes::Mode SdlRenderer::PieceMode(size_t piece, const TextureCache::SpriteTexture& sprite) const {
+    const SDL_Color tint = _pieceTints[piece];
+    return BlitModes::OfCopy(tint, tint.a != 255 || !sprite.Opaque, _pieces[piece].Source, _pieces[piece].Target);
+}
+
+bool SdlRenderer::KeepsBlitMode(const TextureCache::SpriteTexture& sprite) const {
+    const BlitModes::Mode kept = _blitModes.First(sprite.Texture).value_or(PieceMode(0, sprite));
+    for (size_t i = 0; i < _pieces.size(); ++i)
+        if (!(PieceMode(i, sprite) == kept)) return false;
+    return true;
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque) {

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/BlitModes.h"
 #include "engine/platform/ComposedSpriteCache.h"
 #include "engine/platform/ComposedTriangleCache.h"
 #include "engine/platform/CoverGuess.h"
@@ -92,6 +93,10 @@ private:
     // The pieces gathered, composed in one texture of the bounds' size, or none to copy them one by one.
     ComposedSpriteCache::Composition Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                               const SDL_Rect& bounds);
+    // How the gathered piece's copy blits its texture.
+    BlitModes::Mode PieceMode(size_t piece, const TextureCache::SpriteTexture& sprite) const;
+    // Whether copying the gathered pieces keeps the way their texture was first copied this frame.
+    bool KeepsBlitMode(const TextureCache::SpriteTexture& sprite) const;
     // Draws a sprite's triangles from the texture they were composed in; false while there is none.
     bool CopyComposedTriangles(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                const std::vector<SDL_Vertex>& triangles);
@@ -123,6 +128,7 @@ private:
     // The pieces of the part being copied, with their tints.
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;
+    BlitModes _blitModes;
     std::vector<TextureCache::SpriteRequest> _spriteRequests;
     CoverGuess _cover;
     // The rect masks' intersection in target pixels, while collecting or drawing beneath one.
