@@ -28,6 +28,10 @@ constexpr float GeometryDensity = 2.0f;
 // An unchanged frame is drawn this many times more before frames are skipped: a sprite held at
 // one size settles on its exact raster within a few drawn frames.
 constexpr int SettlingDraws = 6;
+// Graphics the same for this many frames in a row are composed into the frame's layers: by then a
+// sprite has its exact raster, and that raster its composition, so the layers hold the pixels the
+// graphics would go on drawing.
+constexpr int LayerSettlingDraws = 10;
 
 // The window pixel whose centre a rect's edge at this coordinate takes in, as triangles fill.
 int PixelEdge(float coordinate) { return MathUtil::ClampToInt(std::ceil(coordinate - 0.5f)); }
@@ -72,7 +76,7 @@ uint64_t ContentVersion(const std::string& name) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
     : _renderer(renderer), _copiesSampleNearest(IsSoftwareRenderer(renderer)), _textures(renderer, targetFormat),
-      _batch(renderer), _composed(renderer), _composedTriangles(renderer) {}
+      _batch(renderer), _composed(renderer), _composedTriangles(renderer), _layers(renderer, targetFormat) {}
 
 bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     int width = 0, height = 0;
@@ -82,14 +86,32 @@ bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     _clip.reset();
     const auto& nodes = _order.Nodes();
     for (uint32_t i = 0; i < nodes.size();) i = CollectNode(i, Projection{});
-    const bool unchanged = width == _drawnSize.x && height == _drawnSize.y && _frame == _drawn;
+    size_t same = 0;
+    if (width == _drawnSize.x && height == _drawnSize.y) {
+        const size_t shorter = std::min(_frame.size(), _drawn.size());
+        while (same < shorter && _frame[same] == _drawn[same]) ++same;
+    }
+    const bool unchanged = same == _frame.size() && same == _drawn.size() && width == _drawnSize.x && height == _drawnSize.y;
     if (redraw == Redraw::IfChanged && unchanged && _unchangedDraws >= SettlingDraws) return false;
     _unchangedDraws = unchanged ? _unchangedDraws + 1 : 0;
+    _sameAsBefore = same;
+    _settled = CountSettled(same);
     _drawn.swap(_frame);
     _drawnSize = {width, height};
     _textures.ServeScreen(width, height);
     Issue(static_cast<float>(height));
     return true;
+}
+
+size_t SdlRenderer::CountSettled(size_t sameAsLast) {
+    // The counts stay in their buffer between frames; it grows only with the longest list.
+    _sameFor.resize(_frame.size());
+    size_t settled = 0;
+    for (size_t i = 0; i < _sameFor.size(); ++i) {
+        _sameFor[i] = i < sameAsLast ? _sameFor[i] + 1 : 0;
+        if (settled == i && _sameFor[i] >= LayerSettlingDraws) ++settled;
+    }
+    return settled;
 }
 
 uint32_t SdlRenderer::CollectNode(uint32_t index, const Projection& inherited) {
@@ -157,6 +179,8 @@ void SdlRenderer::Issue(float targetHeight) {
     _composedTriangles.NextFrame();
     _blitModes.NextFrame();
     if (_textures.TakeNewSprites()) DrawSpritesAhead(targetHeight);
+    _layers.NextFrame();
+    if (_layers.Count() > _sameAsBefore || !_layers.Fits(_drawnSize)) _layers.Forget();
     IssueList(targetHeight);
     if (!_cover.Held()) {
         // What the frame before hid is not hidden now: drawn again, all of it.
@@ -167,20 +191,39 @@ void SdlRenderer::Issue(float targetHeight) {
 }
 
 void SdlRenderer::IssueList(float targetHeight) {
+    const size_t first = _layers.Count();
+    // The settled bottom of the frame is taken into the composed layers once it reaches past them.
+    const bool composes = _settled > first;
     _cover.BeginFrame();
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SetClip(std::nullopt);
-    for (const DrawnGraphic& drawn : _drawn) {
+    // The composed layers stand first in the frame's order, for the cover guess as for the eye.
+    if (first > 0 && !_cover.NextIsHidden()) {
+        Copy(_layers.Texture(), nullptr, {0, 0, _drawnSize.x, _drawnSize.y}, {255, 255, 255, 255}, true);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+        SDL_RenderClear(_renderer);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (size_t i = first; i < _drawn.size(); ++i) {
+        if (composes && i == _settled) ComposeLayers();
         if (_cover.NextIsHidden()) continue;
+        const DrawnGraphic& drawn = _drawn[i];
         if (!SameClip(drawn.Clip, _clip)) SetClip(drawn.Clip);
         _projector.SetView(drawn.View, targetHeight);
         _projector.SetMesh(*drawn.Geometry, drawn.ToWorld, drawn.Tint);
         for (const Submesh& part : drawn.Geometry->Parts) DrawPart(part);
     }
     _batch.Flush();
+    if (composes && _settled == _drawn.size()) ComposeLayers();
+}
+
+void SdlRenderer::ComposeLayers() {
+    // The target shows the settled graphics, unless what the cover guess left out has not yet
+    // been found hidden indeed.
+    if (!_cover.Held()) return;
+    _batch.Flush();
+    _layers.Capture(_drawnSize, _settled);
 }
 
 void SdlRenderer::DrawSpritesAhead(float targetHeight) {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/platform/BlitModes.h"
+#include "engine/platform/ComposedLayers.h"
 #include "engine/platform/ComposedSpriteCache.h"
 #include "engine/platform/ComposedTriangleCache.h"
 #include "engine/platform/CoverGuess.h"
@@ -51,6 +52,7 @@ public:
     void Invalidate() {
         _unchangedDraws = 0;
         _drawnSize = {-1, -1};
+        _layers.Forget();
     }
 
     SDL_Renderer* Handle() const { return _renderer; }
@@ -74,9 +76,16 @@ private:
     // The frame's list, from a node and its subtree; the index past the subtree.
     uint32_t CollectNode(uint32_t index, const Projection& inherited);
     void CollectGraphics(const DrawOrder::Node& node, const Projection& projection);
+    // Counts, for each graphic of the new frame, the frames in a row it and all before it have
+    // been drawn the same; the number that have been for long enough to be composed.
+    size_t CountSettled(size_t sameAsLast);
     // Draws the list kept as the last frame, leaving out what the cover guess hides.
     void Issue(float targetHeight);
+    // The graphics above the composed layers, over the backdrop when there are none; the settled
+    // ones composed on the way when they reach past the layers.
     void IssueList(float targetHeight);
+    // Takes what the target shows, the settled graphics drawn, as the composed layers.
+    void ComposeLayers();
     // Sprites new to the scene, drawn side by side before the list that shows them first.
     void DrawSpritesAhead(float targetHeight);
     static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
@@ -117,6 +126,12 @@ private:
     // The target's size in pixels for the frame last drawn.
     SDL_Point _drawnSize{-1, -1};
     int _unchangedDraws = 0;
+    // Per graphic of the last frame: how many frames in a row it and all before it were the same.
+    std::vector<int> _sameFor;
+    // How many graphics from the first the last frame shared with the one before, and how many of
+    // them had been the same for long enough to be composed.
+    size_t _sameAsBefore = 0;
+    size_t _settled = 0;
     // The canvas groups and selectables from the root down to the node being collected.
     std::vector<const CanvasGroup*> _groupStack;
     std::vector<const Selectable*> _selectableStack;
@@ -125,6 +140,7 @@ private:
     GeometryBatch _batch;
     ComposedSpriteCache _composed;
     ComposedTriangleCache _composedTriangles;
+    ComposedLayers _layers;
     // The pieces of the part being copied, with their tints.
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;
