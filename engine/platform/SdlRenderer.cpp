@@ -180,7 +180,8 @@ void SdlRenderer::Issue(float targetHeight) {
     _blitModes.NextFrame();
     if (_textures.TakeNewSprites()) DrawSpritesAhead(targetHeight);
     _layers.NextFrame();
-    if (_layers.Count() > _sameAsBefore || !_layers.Fits(_drawnSize)) _layers.Forget();
+    if (_layers.Count() > _sameAsBefore || !_layers.Fits(_drawnSize)) ForgetLayers();
+    AskForLayerSprites();
     IssueList(targetHeight);
     if (!_cover.Held()) {
         // What the frame before hid is not hidden now: drawn again, all of it.
@@ -194,6 +195,7 @@ void SdlRenderer::IssueList(float targetHeight) {
     const size_t first = _layers.Count();
     // The settled bottom of the frame is taken into the composed layers once it reaches past them.
     const bool composes = _settled > first;
+    _spritesNoted = _layerSpriteCount;
     _cover.BeginFrame();
     SetClip(std::nullopt);
     // The composed layers stand first in the frame's order, for the cover guess as for the eye.
@@ -207,6 +209,7 @@ void SdlRenderer::IssueList(float targetHeight) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     for (size_t i = first; i < _drawn.size(); ++i) {
         if (composes && i == _settled) ComposeLayers();
+        _notingSprites = composes && i < _settled;
         if (_cover.NextIsHidden()) continue;
         const DrawnGraphic& drawn = _drawn[i];
         if (!SameClip(drawn.Clip, _clip)) SetClip(drawn.Clip);
@@ -214,6 +217,7 @@ void SdlRenderer::IssueList(float targetHeight) {
         _projector.SetMesh(*drawn.Geometry, drawn.ToWorld, drawn.Tint);
         for (const Submesh& part : drawn.Geometry->Parts) DrawPart(part);
     }
+    _notingSprites = false;
     _batch.Flush();
     if (composes && _settled == _drawn.size()) ComposeLayers();
 }
@@ -224,6 +228,23 @@ void SdlRenderer::ComposeLayers() {
     if (!_cover.Held()) return;
     _batch.Flush();
     _layers.Capture(_drawnSize, _settled);
+    if (_layers.Count() > 0) _layerSpriteCount = _spritesNoted;
+}
+
+void SdlRenderer::ForgetLayers() {
+    _layers.Forget();
+    _layerSpriteCount = 0;
+}
+
+void SdlRenderer::NoteLayerSprite(const std::string& name, SDL_Point size) {
+    if (_spritesNoted == _layerSprites.size()) _layerSprites.emplace_back();
+    SpriteUse& use = _layerSprites[_spritesNoted++];
+    use.Name.assign(name);
+    use.Size = size;
+}
+
+void SdlRenderer::AskForLayerSprites() {
+    for (size_t i = 0; i < _layerSpriteCount; ++i) _textures.FindSprite(_layerSprites[i].Name, _layerSprites[i].Size.x, _layerSprites[i].Size.y);
 }
 
 void SdlRenderer::DrawSpritesAhead(float targetHeight) {
@@ -255,6 +276,7 @@ void SdlRenderer::DrawPart(const Submesh& part) {
     const bool copied = !quads.empty();
     const SDL_Point size = TextureSize(part, copied);
     if (copied || !_batch.Holds(part.Texture, size)) _batch.Flush();
+    if (_notingSprites && TextureCache::IsSprite(part.Texture)) NoteLayerSprite(part.Texture, size);
     const TextureCache::SpriteTexture texture = TextureCache::IsSprite(part.Texture)
                                                     ? _textures.FindSprite(part.Texture, size.x, size.y)
                                                     : AsGlyphPage(_textures.Find(part.Texture));

@@ -52,7 +52,7 @@ public:
     void Invalidate() {
         _unchangedDraws = 0;
         _drawnSize = {-1, -1};
-        _layers.Forget();
+        ForgetLayers();
     }
 
     SDL_Renderer* Handle() const { return _renderer; }
@@ -86,6 +86,13 @@ private:
     void IssueList(float targetHeight);
     // Takes what the target shows, the settled graphics drawn, as the composed layers.
     void ComposeLayers();
+    void ForgetLayers();
+    // Notes a sprite drawn at a size while the graphics being drawn may go into the layers.
+    void NoteLayerSprite(const std::string& name, SDL_Point size);
+    // Asks for the sprites the layers show, as drawing them would: the textures' choice of raster
+    // goes on as if they were drawn (a sprite that pauses and then animates again would be drawn
+    // anew), and they stay resident for the frame they are drawn in again.
+    void AskForLayerSprites();
     // Sprites new to the scene, drawn side by side before the list that shows them first.
     void DrawSpritesAhead(float targetHeight);
     static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
@@ -132,6 +139,16 @@ private:
     // them had been the same for long enough to be composed.
     size_t _sameAsBefore = 0;
     size_t _settled = 0;
+    // The sprites, with their sizes, that the layers' graphics were drawn with; the entries past
+    // the count keep their names' storage for the next layers.
+    struct SpriteUse {
+        std::string Name;
+        SDL_Point Size{};
+    };
+    std::vector<SpriteUse> _layerSprites;
+    size_t _layerSpriteCount = 0;
+    size_t _spritesNoted = 0;
+    bool _notingSprites = false;
     // The canvas groups and selectables from the root down to the node being collected.
     std::vector<const CanvasGroup*> _groupStack;
     std::vector<const Selectable*> _selectableStack;
