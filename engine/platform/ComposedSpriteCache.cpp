@@ -22,15 +22,17 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 ComposedSpriteCache::Composition ComposedSpriteCache::Find(const std::string& name, SDL_Texture* texture,
                                                           SDL_Point textureSize, const SDL_Rect& bounds,
-                                                          const std::vector<Piece>& pieces, SDL_Color tint) {
+                                                          const std::vector<Piece>& pieces, SDL_Color tint,
+                                                          uint64_t contentVersion) {
     const bool translucent = tint.a != 255;
     const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
-        return Matches(entry, name, textureSize, bounds, pieces, translucent);
+        return Matches(entry, name, contentVersion, textureSize, bounds, pieces, translucent);
     });
     if (found == _entries.end()) {
         Evict();
         Entry& entry = NewEntry();
         entry.Name.assign(name);
+        entry.ContentVersion = contentVersion;
         entry.TextureSize = textureSize;
         entry.Size = {bounds.w, bounds.h};
         entry.Translucent = translucent;
@@ -71,9 +73,10 @@ SDL_Texture* ComposedSpriteCache::InColour(Entry& entry, SDL_Texture* texture, S
     return found->Composed.get();
 }
 
-bool ComposedSpriteCache::Matches(const Entry& entry, const std::string& name, SDL_Point textureSize,
-                                  const SDL_Rect& bounds, const std::vector<Piece>& pieces, bool translucent) const {
-    if (entry.Translucent != translucent || entry.Size.x != bounds.w || entry.Size.y != bounds.h || entry.TextureSize.x != textureSize.x ||
+bool ComposedSpriteCache::Matches(const Entry& entry, const std::string& name, uint64_t contentVersion,
+                                  SDL_Point textureSize, const SDL_Rect& bounds, const std::vector<Piece>& pieces,
+                                  bool translucent) const {
+    if (entry.Translucent != translucent || entry.ContentVersion != contentVersion || entry.Size.x != bounds.w || entry.Size.y != bounds.h || entry.TextureSize.x != textureSize.x ||
         entry.TextureSize.y != textureSize.y || entry.Pieces.size() != pieces.size() || entry.Name != name)
         return false;
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -39,9 +39,11 @@ public:
     // where its target lies within the bounds; no texture where they are to be drawn one by one.
     // Translucent and opaque copies get textures of their own: SDL re-maps a texture's blit,
     // allocating, each time its alpha modulation turns on or off, which one texture shared by a
-    // translucent and an opaque control would do twice a frame.
+    // translucent and an opaque control would do twice a frame. The content version tells what
+    // the named texture holds, where that changes (a glyph page, as glyphs are added): pieces
+    // composed from an older version are composed again.
     Composition Find(const std::string& name, SDL_Texture* texture, SDL_Point textureSize, const SDL_Rect& bounds,
-                     const std::vector<Piece>& pieces, SDL_Color tint);
+                     const std::vector<Piece>& pieces, SDL_Color tint, uint64_t contentVersion = 0);
 
 private:
     // The arrangement composed in one colour.
@@ -54,6 +56,7 @@ private:
     };
     struct Entry {
         std::string Name;
+        uint64_t ContentVersion = 0;
         SDL_Point TextureSize{};
         SDL_Point Size{};
         bool Translucent = false;
@@ -68,8 +71,8 @@ private:
         uint64_t ComposedUsed = 0;
     };
 
-    bool Matches(const Entry& entry, const std::string& name, SDL_Point textureSize, const SDL_Rect& bounds,
-                 const std::vector<Piece>& pieces, bool translucent) const;
+    bool Matches(const Entry& entry, const std::string& name, uint64_t contentVersion, SDL_Point textureSize,
+                 const SDL_Rect& bounds, const std::vector<Piece>& pieces, bool translucent) const;
     // The entry's texture in the colour, once the colour has been drawn for a few frames running.
     SDL_Texture* InColour(Entry& entry, SDL_Texture* texture, SDL_Color colour);
     TextureHandle Compose(SDL_Texture* texture, SDL_Point size, const std::vector<Piece>& pieces,

@@ -25,8 +25,12 @@ SDL_Texture* ComposedTriangleCache::Find(const std::string& name, SDL_Texture* t
         return Matches(entry, name, textureSize, bounds, triangles);
     });
     if (found == _entries.end()) {
-        Evict();
-        Entry& entry = _entries.emplace_back(Entry{name, textureSize, {bounds.w, bounds.h}, triangles, _frame, nullptr});
+        Entry& entry = Fresh();
+        entry.Name.assign(name);
+        entry.TextureSize = textureSize;
+        entry.Size = {bounds.w, bounds.h};
+        entry.Triangles.assign(triangles.begin(), triangles.end());
+        entry.LastUsed = _frame;
         for (SDL_Vertex& vertex : entry.Triangles) {
             vertex.position.x -= static_cast<float>(bounds.x);
             vertex.position.y -= static_cast<float>(bounds.y);
@@ -60,6 +64,16 @@ TextureHandle ComposedTriangleCache::Compose(SDL_Texture* texture, const Entry& 
     return ComposedTexture(_renderer, entry.Size, texture, {255, 255, 255, 255}, [&] {
         SDL_RenderGeometry(_renderer, texture, entry.Triangles.data(), count, order.data(), count);
     });
+}
+
+ComposedTriangleCache::Entry& ComposedTriangleCache::Fresh() {
+    // Triangles that move leave an entry a frame behind them that can never be composed (it was
+    // not drawn in the frame before); the next ones take its storage rather than new memory.
+    const auto stale = std::find_if(_entries.begin(), _entries.end(),
+                                    [&](const Entry& entry) { return !entry.Composed && entry.LastUsed + 1 < _frame; });
+    if (stale != _entries.end()) return *stale;
+    Evict();
+    return _entries.emplace_back();
 }
 
 void ComposedTriangleCache::Evict() {

@@ -40,6 +40,8 @@ private:
     static bool Matches(const Entry& entry, const std::string& name, SDL_Point textureSize, const SDL_Rect& bounds,
                         const std::vector<SDL_Vertex>& triangles);
     TextureHandle Compose(SDL_Texture* texture, const Entry& entry) const;
+    // An entry for new triangles: a stale one's storage where there is one.
+    Entry& Fresh();
     void Evict();
 
     SDL_Renderer* _renderer;

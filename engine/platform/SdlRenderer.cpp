@@ -1,7 +1,9 @@
 #include "engine/platform/SdlRenderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/math/MathUtil.h"
 #include "engine/core/Scene.h"
@@ -26,6 +28,10 @@ constexpr float GeometryDensity = 2.0f;
 // An unchanged frame is drawn this many times more before frames are skipped: a sprite held at
 // one size settles on its exact raster within a few drawn frames.
 constexpr int SettlingDraws = 6;
+// Graphics the same for this many frames in a row are composed into the frame's layers: by then a
+// sprite has its exact raster, and that raster its composition, so the layers hold the pixels the
+// graphics would go on drawing.
+constexpr int LayerSettlingDraws = 10;
 
 // The window pixel whose centre a rect's edge at this coordinate takes in, as triangles fill.
 int PixelEdge(float coordinate) { return MathUtil::ClampToInt(std::ceil(coordinate - 0.5f)); }
@@ -57,11 +63,20 @@ SDL_Rect SourceRect(const SDL_FRect& fraction, const TextureCache::SpriteTexture
             std::max(texel(fraction.y + fraction.h, sprite.Height) - top, 1)};
 }
 
+// What the named texture holds changes only for a glyph page, as glyphs are added to it.
+uint64_t ContentVersion(const std::string& name) {
+    constexpr std::string_view GlyphPage = "glyphs/";
+    if (!name.starts_with(GlyphPage)) return 0;
+    int page = -1;
+    std::from_chars(name.data() + GlyphPage.size(), name.data() + name.size(), page);
+    return GlyphAtlas::Instance().PageVersion(page);
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
     : _renderer(renderer), _copiesSampleNearest(IsSoftwareRenderer(renderer)), _textures(renderer, targetFormat),
-      _batch(renderer), _composed(renderer), _composedTriangles(renderer) {}
+      _batch(renderer), _composed(renderer), _composedTriangles(renderer), _layers(renderer, targetFormat) {}
 
 bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     int width = 0, height = 0;
@@ -71,14 +86,32 @@ bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
     _clip.reset();
     const auto& nodes = _order.Nodes();
     for (uint32_t i = 0; i < nodes.size();) i = CollectNode(i, Projection{});
-    const bool unchanged = width == _drawnSize.x && height == _drawnSize.y && _frame == _drawn;
+    size_t same = 0;
+    if (width == _drawnSize.x && height == _drawnSize.y) {
+        const size_t shorter = std::min(_frame.size(), _drawn.size());
+        while (same < shorter && _frame[same] == _drawn[same]) ++same;
+    }
+    const bool unchanged = same == _frame.size() && same == _drawn.size() && width == _drawnSize.x && height == _drawnSize.y;
     if (redraw == Redraw::IfChanged && unchanged && _unchangedDraws >= SettlingDraws) return false;
     _unchangedDraws = unchanged ? _unchangedDraws + 1 : 0;
+    _sameAsBefore = same;
+    _settled = CountSettled(same);
     _drawn.swap(_frame);
     _drawnSize = {width, height};
     _textures.ServeScreen(width, height);
     Issue(static_cast<float>(height));
     return true;
+}
+
+size_t SdlRenderer::CountSettled(size_t sameAsLast) {
+    // The counts stay in their buffer between frames; it grows only with the longest list.
+    _sameFor.resize(_frame.size());
+    size_t settled = 0;
+    for (size_t i = 0; i < _sameFor.size(); ++i) {
+        _sameFor[i] = i < sameAsLast ? _sameFor[i] + 1 : 0;
+        if (settled == i && _sameFor[i] >= LayerSettlingDraws) ++settled;
+    }
+    return settled;
 }
 
 uint32_t SdlRenderer::CollectNode(uint32_t index, const Projection& inherited) {
@@ -144,7 +177,11 @@ void SdlRenderer::Issue(float targetHeight) {
     _textures.NextFrame();
     _composed.NextFrame();
     _composedTriangles.NextFrame();
+    _blitModes.NextFrame();
     if (_textures.TakeNewSprites()) DrawSpritesAhead(targetHeight);
+    _layers.NextFrame();
+    if (_layers.Count() > _sameAsBefore || !_layers.Fits(_drawnSize)) ForgetLayers();
+    AskForLayerSprites();
     IssueList(targetHeight);
     if (!_cover.Held()) {
         // What the frame before hid is not hidden now: drawn again, all of it.
@@ -155,20 +192,59 @@ void SdlRenderer::Issue(float targetHeight) {
 }
 
 void SdlRenderer::IssueList(float targetHeight) {
+    const size_t first = _layers.Count();
+    // The settled bottom of the frame is taken into the composed layers once it reaches past them.
+    const bool composes = _settled > first;
+    _spritesNoted = _layerSpriteCount;
     _cover.BeginFrame();
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SetClip(std::nullopt);
-    for (const DrawnGraphic& drawn : _drawn) {
+    // The composed layers stand first in the frame's order, for the cover guess as for the eye.
+    if (first > 0 && !_cover.NextIsHidden()) {
+        Copy(_layers.Texture(), nullptr, {0, 0, _drawnSize.x, _drawnSize.y}, {255, 255, 255, 255}, true);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+        SDL_RenderClear(_renderer);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (size_t i = first; i < _drawn.size(); ++i) {
+        if (composes && i == _settled) ComposeLayers();
+        _notingSprites = composes && i < _settled;
         if (_cover.NextIsHidden()) continue;
+        const DrawnGraphic& drawn = _drawn[i];
         if (!SameClip(drawn.Clip, _clip)) SetClip(drawn.Clip);
         _projector.SetView(drawn.View, targetHeight);
         _projector.SetMesh(*drawn.Geometry, drawn.ToWorld, drawn.Tint);
         for (const Submesh& part : drawn.Geometry->Parts) DrawPart(part);
     }
+    _notingSprites = false;
     _batch.Flush();
+    if (composes && _settled == _drawn.size()) ComposeLayers();
+}
+
+void SdlRenderer::ComposeLayers() {
+    // The target shows the settled graphics, unless what the cover guess left out has not yet
+    // been found hidden indeed.
+    if (!_cover.Held()) return;
+    _batch.Flush();
+    _layers.Capture(_drawnSize, _settled);
+    if (_layers.Count() > 0) _layerSpriteCount = _spritesNoted;
+}
+
+void SdlRenderer::ForgetLayers() {
+    _layers.Forget();
+    _layerSpriteCount = 0;
+}
+
+void SdlRenderer::NoteLayerSprite(const std::string& name, SDL_Point size) {
+    if (_spritesNoted == _layerSprites.size()) _layerSprites.emplace_back();
+    SpriteUse& use = _layerSprites[_spritesNoted++];
+    use.Name.assign(name);
+    use.Size = size;
+}
+
+void SdlRenderer::AskForLayerSprites() {
+    for (size_t i = 0; i < _layerSpriteCount; ++i) _textures.FindSprite(_layerSprites[i].Name, _layerSprites[i].Size.x, _layerSprites[i].Size.y);
 }
 
 void SdlRenderer::DrawSpritesAhead(float targetHeight) {
@@ -200,6 +276,7 @@ void SdlRenderer::DrawPart(const Submesh& part) {
     const bool copied = !quads.empty();
     const SDL_Point size = TextureSize(part, copied);
     if (copied || !_batch.Holds(part.Texture, size)) _batch.Flush();
+    if (_notingSprites && TextureCache::IsSprite(part.Texture)) NoteLayerSprite(part.Texture, size);
     const TextureCache::SpriteTexture texture = TextureCache::IsSprite(part.Texture)
                                                     ? _textures.FindSprite(part.Texture, size.x, size.y)
                                                     : AsGlyphPage(_textures.Find(part.Texture));
@@ -272,20 +349,36 @@ void SdlRenderer::DrawCopies(const std::string& name, const std::vector<MeshProj
         Copy(composed.Texture, nullptr, bounds, tint, sprite.Opaque);
         return;
     }
-    for (size_t i = 0; i < _pieces.size(); ++i) Copy(texture, &_pieces[i].Source, _pieces[i].Target, _pieceTints[i], sprite.Opaque);
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+        _blitModes.Note(texture, PieceMode(i, sprite));
+        Copy(texture, &_pieces[i].Source, _pieces[i].Target, _pieceTints[i], sprite.Opaque);
+    }
 }
 
 ComposedSpriteCache::Composition SdlRenderer::Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                                       const SDL_Rect& bounds) {
-    // Worth it only for pieces that would otherwise be scaled, all in one tint; glyph pages
-    // change as text comes and goes, sprites never.
-    if (!TextureCache::IsSprite(name)) return {};
-    const auto stretched = [](const ComposedSpriteCache::Piece& p) { return p.Source.w != p.Target.w || p.Source.h != p.Target.h; };
-    if (std::none_of(_pieces.begin(), _pieces.end(), stretched)) return {};
     const SDL_Color first = _pieceTints.front();
     const auto sameTint = [first](SDL_Color c) { return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a; };
     if (!std::all_of(_pieceTints.begin(), _pieceTints.end(), sameTint)) return {};
-    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces, first);
+    // Worth it for sprite pieces that would otherwise be scaled, and for any pieces whose copies
+    // would switch the way their texture was copied before in the frame (a faded label beside a
+    // bright one of the same glyph page).
+    const auto stretched = [](const ComposedSpriteCache::Piece& p) { return p.Source.w != p.Target.w || p.Source.h != p.Target.h; };
+    const bool scaledSprite = TextureCache::IsSprite(name) && std::any_of(_pieces.begin(), _pieces.end(), stretched);
+    if (!scaledSprite && KeepsBlitMode(sprite)) return {};
+    return _composed.Find(name, sprite.Texture, {sprite.Width, sprite.Height}, bounds, _pieces, first, ContentVersion(name));
+}
+
+BlitModes::Mode SdlRenderer::PieceMode(size_t piece, const TextureCache::SpriteTexture& sprite) const {
+    const SDL_Color tint = _pieceTints[piece];
+    return BlitModes::OfCopy(tint, tint.a != 255 || !sprite.Opaque, _pieces[piece].Source, _pieces[piece].Target);
+}
+
+bool SdlRenderer::KeepsBlitMode(const TextureCache::SpriteTexture& sprite) const {
+    const BlitModes::Mode kept = _blitModes.First(sprite.Texture).value_or(PieceMode(0, sprite));
+    for (size_t i = 0; i < _pieces.size(); ++i)
+        if (!(PieceMode(i, sprite) == kept)) return false;
+    return true;
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target, SDL_Color tint, bool opaque) {

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/BlitModes.h"
+#include "engine/platform/ComposedLayers.h"
 #include "engine/platform/ComposedSpriteCache.h"
 #include "engine/platform/ComposedTriangleCache.h"
 #include "engine/platform/CoverGuess.h"
@@ -50,6 +52,7 @@ public:
     void Invalidate() {
         _unchangedDraws = 0;
         _drawnSize = {-1, -1};
+        ForgetLayers();
     }
 
     SDL_Renderer* Handle() const { return _renderer; }
@@ -73,9 +76,23 @@ private:
     // The frame's list, from a node and its subtree; the index past the subtree.
     uint32_t CollectNode(uint32_t index, const Projection& inherited);
     void CollectGraphics(const DrawOrder::Node& node, const Projection& projection);
+    // Counts, for each graphic of the new frame, the frames in a row it and all before it have
+    // been drawn the same; the number that have been for long enough to be composed.
+    size_t CountSettled(size_t sameAsLast);
     // Draws the list kept as the last frame, leaving out what the cover guess hides.
     void Issue(float targetHeight);
+    // The graphics above the composed layers, over the backdrop when there are none; the settled
+    // ones composed on the way when they reach past the layers.
     void IssueList(float targetHeight);
+    // Takes what the target shows, the settled graphics drawn, as the composed layers.
+    void ComposeLayers();
+    void ForgetLayers();
+    // Notes a sprite drawn at a size while the graphics being drawn may go into the layers.
+    void NoteLayerSprite(const std::string& name, SDL_Point size);
+    // Asks for the sprites the layers show, as drawing them would: the textures' choice of raster
+    // goes on as if they were drawn (a sprite that pauses and then animates again would be drawn
+    // anew), and they stay resident for the frame they are drawn in again.
+    void AskForLayerSprites();
     // Sprites new to the scene, drawn side by side before the list that shows them first.
     void DrawSpritesAhead(float targetHeight);
     static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
@@ -92,6 +109,10 @@ private:
     // The pieces gathered, composed in one texture of the bounds' size, or none to copy them one by one.
     ComposedSpriteCache::Composition Composed(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                               const SDL_Rect& bounds);
+    // How the gathered piece's copy blits its texture.
+    BlitModes::Mode PieceMode(size_t piece, const TextureCache::SpriteTexture& sprite) const;
+    // Whether copying the gathered pieces keeps the way their texture was first copied this frame.
+    bool KeepsBlitMode(const TextureCache::SpriteTexture& sprite) const;
     // Draws a sprite's triangles from the texture they were composed in; false while there is none.
     bool CopyComposedTriangles(const std::string& name, const TextureCache::SpriteTexture& sprite,
                                const std::vector<SDL_Vertex>& triangles);
@@ -112,6 +133,22 @@ private:
     // The target's size in pixels for the frame last drawn.
     SDL_Point _drawnSize{-1, -1};
     int _unchangedDraws = 0;
+    // Per graphic of the last frame: how many frames in a row it and all before it were the same.
+    std::vector<int> _sameFor;
+    // How many graphics from the first the last frame shared with the one before, and how many of
+    // them had been the same for long enough to be composed.
+    size_t _sameAsBefore = 0;
+    size_t _settled = 0;
+    // The sprites, with their sizes, that the layers' graphics were drawn with; the entries past
+    // the count keep their names' storage for the next layers.
+    struct SpriteUse {
+        std::string Name;
+        SDL_Point Size{};
+    };
+    std::vector<SpriteUse> _layerSprites;
+    size_t _layerSpriteCount = 0;
+    size_t _spritesNoted = 0;
+    bool _notingSprites = false;
     // The canvas groups and selectables from the root down to the node being collected.
     std::vector<const CanvasGroup*> _groupStack;
     std::vector<const Selectable*> _selectableStack;
@@ -120,9 +157,11 @@ private:
     GeometryBatch _batch;
     ComposedSpriteCache _composed;
     ComposedTriangleCache _composedTriangles;
+    ComposedLayers _layers;
     // The pieces of the part being copied, with their tints.
     std::vector<ComposedSpriteCache::Piece> _pieces;
     std::vector<SDL_Color> _pieceTints;
+    BlitModes _blitModes;
     std::vector<TextureCache::SpriteRequest> _spriteRequests;
     CoverGuess _cover;
     // The rect masks' intersection in target pixels, while collecting or drawing beneath one.

@@ -126,3 +126,30 @@ TEST(ComposedSpriteCacheTest, AGrowingPanelComposesOnceItsSizeHolds) {
     EXPECT_EQ(height, 40);
     EXPECT_EQ(f.PixelOf(settled.Texture, 10, 10).g, 255);
 }
+
+// A texture whose texels change under the same name (a glyph page, as glyphs are added) tells so
+// by its content version: pieces are composed again from the new texels, never copied stale.
+TEST(ComposedSpriteCacheTest, ANewContentVersionComposesFromTheNewTexels) {
+    Fixture f;
+    ASSERT_TRUE(f.Target && f.Sprite);
+    constexpr SDL_Rect Bounds{0, 0, 20, 20};
+    const std::vector<ComposedSpriteCache::Piece> pieces{{{0, 0, 8, 8}, Bounds}};
+    const auto findInFrames = [&](uint64_t version, int frames) {
+        SDL_Texture* composed = nullptr;
+        for (int i = 0; i < frames; ++i, f.Cache.NextFrame())
+            composed = f.Cache.Find("glyphs/0", f.Sprite.get(), {8, 8}, Bounds, pieces, White, version).Texture;
+        return composed;
+    };
+    SDL_Texture* before = findInFrames(1, 3);
+    ASSERT_NE(before, nullptr);
+    std::array<uint32_t, 64> red{};
+    red.fill(0xFFFF0000u);
+    SDL_UpdateTexture(f.Sprite.get(), nullptr, red.data(), 8 * 4);
+    EXPECT_EQ(findInFrames(2, 1), nullptr) << "the older composition is not shown";
+    SDL_Texture* after = findInFrames(2, 2);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    const SDL_Color pixel = f.PixelOf(after, 10, 10);
+    EXPECT_EQ(pixel.r, 255);
+    EXPECT_EQ(pixel.g, 0);
+}

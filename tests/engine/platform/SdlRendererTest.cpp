@@ -398,3 +398,32 @@ TEST(SdlRendererTest, ARectMaskClipsItsSubtreeAndNestedMasksIntersect) {
     for (const auto& [x, y] : {std::pair{30, 100}, {170, 100}, {100, 20}, {155, 100}, {140, 60}, {140, 140}})
         EXPECT_EQ(scene.Pixel(x, y), Backdrop) << x << ", " << y;
 }
+
+// What stays the same under something that moves is composed once and copied in the frames after:
+// every frame shows what a renderer drawing everything anew shows, and a change beneath shows at once.
+TEST(SdlRendererTest, StillLayersUnderAMovingGraphicShowWhatDrawingEverythingShows) {
+    OffscreenScene scene;
+    scene.AddImage("Background", nullptr, {100, 100}, {200, 200}, Green);
+    Image* panel = scene.AddImage("Panel", nullptr, {100, 100}, {120, 80}, {Red.R, Red.G, Red.B, 0.5f});
+    Image* moving = scene.AddImage("Moving", nullptr, {20, 20}, {12, 12}, Red);
+    const auto target = platform::OffscreenTarget::Create(OffscreenScene::Size, OffscreenScene::Size);
+    ASSERT_TRUE(target);
+    const auto bytes = [](const SDL_Surface& pixels) {
+        const auto* first = static_cast<const Uint8*>(pixels.pixels);
+        return std::vector<Uint8>(first, first + pixels.pitch * pixels.h);
+    };
+    const auto drawnAnew = [&] {
+        platform::SdlRenderer fresh(target->Renderer(), target->TargetFormat());
+        fresh.Draw(scene.Scene);
+        return bytes(*platform::ReadRendererPixels(target->Renderer()));
+    };
+    for (int frame = 0; frame < 24; ++frame) {
+        moving->GetSceneObject().GetTransform().Place(Vector2::Zero, {12, 12}, {20.0f + 6.0f * static_cast<float>(frame), 40});
+        scene.Render();
+        ASSERT_EQ(bytes(*scene.Pixels), drawnAnew()) << "frame " << frame;
+    }
+    panel->SetColor(Green);
+    scene.Render();
+    EXPECT_EQ(scene.Pixel(100, 100), GreenPixel);
+    EXPECT_EQ(bytes(*scene.Pixels), drawnAnew());
+}

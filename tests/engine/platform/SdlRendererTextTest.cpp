@@ -119,3 +119,31 @@ TEST(SdlRendererTextTest, TextOnAShortGlyphTextureLooksAsOnAFullHeightOne) {
     }
     atlas.Clear();
 }
+
+// A label faded as a whole beside a bright one from the same glyph page is copied, once it holds
+// still, from a texture of its own (so the page keeps one way of blitting through the frame): it
+// looks exactly as when both were copied from the page.
+TEST(SdlRendererTextTest, AFadedLabelBesideABrightOneLooksTheSameWhenItIsComposed) {
+    OffscreenScene scene(Width, Height, {Width, Height});
+    platform::SdlFontProvider fonts;
+    FontProvider::SetCurrent(&fonts);
+    const std::pair<Color, float> labels[] = {{Color{1.0f, 0.76f, 0.2f, 1.0f}, 0.0f}, {Color{0.96f, 0.96f, 1.0f, 0.4f}, 240.0f}};
+    for (const auto& [colour, left] : labels) {
+        SceneObject* label = scene.Scene.CreateObject("Label", scene.Root);
+        label->GetTransform().Place(Vector2::Zero, {240, Height}, {left + 120, Height / 2.0f});
+        auto* text = label->AddComponent<Text>();
+        text->SetText("Skip 12");
+        text->SetFont("DejaVu Sans");
+        text->SetFontSize(28);
+        text->SetColor(colour);
+    }
+    std::vector<Uint8> first;
+    for (int frame = 0; frame < 5; ++frame) {
+        scene.Render();
+        const auto* bytes = static_cast<const Uint8*>(scene.Pixels->pixels);
+        const std::vector<Uint8> shown(bytes, bytes + scene.Pixels->pitch * scene.Pixels->h);
+        if (frame == 0) first = shown;
+        else EXPECT_EQ(shown, first) << "frame " << frame;
+    }
+    FontProvider::SetCurrent(nullptr);
+}
