@@ -68,10 +68,12 @@ void BM_WindowFrame(benchmark::State& state) {
         if (HeapAllocations() != frameBefore) ++allocatingFrames;
         frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    // Read before the counters are set: each one set is a node of their map.
+    const std::uint64_t allocations = HeapAllocations() - before;
     state.counters["cpuMsPerFrame"] = static_cast<double>(std::clock() - cpuBefore) * 1000.0 / CLOCKS_PER_SEC /
                                       static_cast<double>(state.iterations());
     state.counters["allocsPerFrame"] =
-        benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     // Frames that allocated at all: in a recall, those in which the clock's text changed.
     state.counters["allocatingFrames"] = allocatingFrames;
     std::nth_element(frameSeconds.begin(), frameSeconds.begin() + frameSeconds.size() / 2, frameSeconds.end());

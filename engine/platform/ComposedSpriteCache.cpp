@@ -55,6 +55,20 @@ ComposedSpriteCache::Composition ComposedSpriteCache::Find(const std::string& na
     return {found->Composed.get(), false};
 }
 
+void ComposedSpriteCache::HoldDrawn() {
+    for (Entry& entry : _entries) entry.Held = entry.Held || entry.LastUsed == _frame;
+}
+
+void ComposedSpriteCache::ReleaseHeld() {
+    for (Entry& entry : _entries) {
+        if (!entry.Held) continue;
+        entry.Held = false;
+        entry.LastUsed = _frame;
+        if (entry.Composed) entry.ComposedUsed = _frame;
+        for (Coloured& coloured : entry.Colours) coloured.LastUsed = _frame;
+    }
+}
+
 SDL_Texture* ComposedSpriteCache::InColour(Entry& entry, SDL_Texture* texture, SDL_Color colour) {
     // A run broken off starts again; a composed colour stays a while unused.
     std::erase_if(entry.Colours, [&](const Coloured& coloured) {
@@ -98,7 +112,8 @@ void ComposedSpriteCache::Evict() {
     // An arrangement without a texture that was not drawn last frame has no run to continue: seen
     // again, it starts afresh as a new entry would.
     const auto retired = [&](const Entry& entry) {
-        return entry.LastUsed + UnusedFrames < _frame || (TexturesOf(entry) == 0 && entry.LastUsed + 1 < _frame);
+        return !entry.Held &&
+               (entry.LastUsed + UnusedFrames < _frame || (TexturesOf(entry) == 0 && entry.LastUsed + 1 < _frame));
     };
     auto kept = _entries.begin();
     for (auto it = _entries.begin(); it != _entries.end(); ++it) {
@@ -111,7 +126,7 @@ void ComposedSpriteCache::Evict() {
     }
     _entries.erase(kept, _entries.end());
     for (Entry& entry : _entries) {
-        if (entry.Composed && entry.ComposedUsed + UnusedFrames < _frame) entry.Composed.reset();
+        if (!entry.Held && entry.Composed && entry.ComposedUsed + UnusedFrames < _frame) entry.Composed.reset();
     }
     for (;;) {
         auto oldest = _entries.end();

@@ -35,6 +35,11 @@ public:
     explicit ComposedSpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     void NextFrame() { ++_frame; }
+    // The compositions drawn so far this frame stay while the frame's composed layers hold them,
+    // however long they go undrawn: when the layers break, the graphics drawn again find them.
+    void HoldDrawn();
+    // The layers broke: what they held goes, unused, as any other composition does.
+    void ReleaseHeld();
     // The pieces of the named sprite's texture composed in a texture of the bounds' size, each
     // where its target lies within the bounds; no texture where they are to be drawn one by one.
     // Translucent and opaque copies get textures of their own: SDL re-maps a texture's blit,
@@ -69,6 +74,7 @@ private:
         uint64_t LastUsed = 0;
         std::vector<Coloured> Colours;
         uint64_t ComposedUsed = 0;
+        bool Held = false;
     };
 
     bool Matches(const Entry& entry, const std::string& name, uint64_t contentVersion, SDL_Point textureSize,

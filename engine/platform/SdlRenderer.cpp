@@ -228,11 +228,14 @@ void SdlRenderer::ComposeLayers() {
     if (!_cover.Held()) return;
     _batch.Flush();
     _layers.Capture(_drawnSize, _settled);
-    if (_layers.Count() > 0) _layerSpriteCount = _spritesNoted;
+    if (_layers.Count() == 0) return;
+    _layerSpriteCount = _spritesNoted;
+    _composed.HoldDrawn();
 }
 
 void SdlRenderer::ForgetLayers() {
     _layers.Forget();
+    _composed.ReleaseHeld();
     _layerSpriteCount = 0;
 }
 

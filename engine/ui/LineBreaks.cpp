@@ -22,6 +22,12 @@ void KeepTogether(std::u32string_view ink, std::vector<uint8_t>& mayStart) {
         if (before > 0 && IsDigit(ink[before - 1])) mayStart[i] = 0;
     }
 }
+bool IsPlainNumber(std::u32string_view text, const std::vector<StyledChar>& styles) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (styles[i].Kind != StyledChar::Role::Glyph || text[i] < U'0' || text[i] > U'9') return false;
+    }
+    return true;
+}
 } // namespace
 
 void LineBreaks::FindByTable(std::u32string_view ink, std::vector<uint8_t>& mayStart) {
@@ -35,6 +41,11 @@ void LineBreaks::FindByTable(std::u32string_view ink, std::vector<uint8_t>& mayS
 }
 
 void LineBreaks::Find(std::u32string_view text, const std::vector<StyledChar>& styles, std::vector<uint8_t>& mayStart) {
+    // A number has no place to break under any rules: a clock ticking changes no more than that.
+    if (IsPlainNumber(text, styles)) {
+        mayStart.assign(text.size(), 0);
+        return;
+    }
     std::u32string ink;
     std::vector<size_t> at;
     ink.reserve(text.size());

@@ -157,9 +157,12 @@ void Text::PopulateMesh(Mesh& mesh) const {
     const float pixelsPerUnit = PixelsPerUnit();
     if (!_glyphsAhead.empty() && (_glyphsAheadSize != size || _glyphsAheadScale != pixelsPerUnit ||
                                   _glyphsAheadFonts != FontProvider::Generation() || _glyphsAheadFont != _settings.Font)) {
-        for (const char32_t codePoint : _glyphsAhead)
-            fonts.Glyph(fonts.FamilyFor(_settings.Font, _settings.Style, codePoint), _settings.Style, size, codePoint,
-                        pixelsPerUnit);
+        // Their advances too: a text laid out with them then measures nothing new.
+        for (const char32_t codePoint : _glyphsAhead) {
+            const std::string& family = fonts.FamilyFor(_settings.Font, _settings.Style, codePoint);
+            fonts.Advance(family, _settings.Style, size, codePoint);
+            fonts.Glyph(family, _settings.Style, size, codePoint, pixelsPerUnit);
+        }
         _glyphsAheadSize = size;
         _glyphsAheadScale = pixelsPerUnit;
         _glyphsAheadFonts = FontProvider::Generation();

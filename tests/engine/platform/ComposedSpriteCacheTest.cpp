@@ -153,3 +153,23 @@ TEST(ComposedSpriteCacheTest, ANewContentVersionComposesFromTheNewTexels) {
     EXPECT_EQ(pixel.r, 255);
     EXPECT_EQ(pixel.g, 0);
 }
+
+// A composition drawn into the frame's composed layers outlasts the frames the layers stand in for
+// it, so that the frame after the layers break copies it again rather than composing it anew; one
+// not held goes after a few frames unused.
+TEST(ComposedSpriteCacheTest, CompositionsHeldByTheLayersOutlastTheirUnusedFrames) {
+    for (const bool held : {true, false}) {
+        Fixture f;
+        ASSERT_TRUE(f.Target && f.Sprite);
+        constexpr SDL_Rect Layered{0, 0, 20, 20};
+        f.FindInFrames(Layered, White, 2);
+        SDL_Texture* composed = f.Find(Layered, White).Texture;
+        ASSERT_NE(composed, nullptr);
+        if (held) f.Cache.HoldDrawn();
+        f.Cache.NextFrame();
+        // Drawn above the layers meanwhile: a size that animates, a new arrangement each frame.
+        for (int size = 10; size < 50; size += 2, f.Cache.NextFrame()) f.Find({30, 30, size, size}, White);
+        if (held) f.Cache.ReleaseHeld();
+        EXPECT_EQ(f.Find(Layered, White).Texture, held ? composed : nullptr) << (held ? "held" : "not held");
+    }
+}

@@ -89,5 +89,25 @@ TEST(LineBreakTableTest, SpacesBreakLatinTextAndANoBreakSpaceDoesNot) {
     EXPECT_EQ(mayStart, (std::vector<uint8_t>{0, 0, 0, 1, 0, 0, 0, 0}));
 }
 
+int breakerCalls = 0;
+bool CountingBreaker(std::u32string_view ink, const std::string& language, std::vector<uint8_t>& mayStart) {
+    ++breakerCalls;
+    return IcuLineBreaker::Find(ink, language, mayStart);
+}
+
+TEST_F(LineBreakTest, ANumberBreaksNowhereWithoutAskingTheBreaker) {
+    LineBreaks::SetBreaker(&CountingBreaker);
+    LineBreaks::SetLanguage("de");
+    breakerCalls = 0;
+    for (const std::u32string text : {U"120", U"7", U"1 20", U"12a"}) {
+        const std::vector<StyledChar> styles(text.size());
+        std::vector<uint8_t> viaShortCut, viaIcu;
+        LineBreaks::Find(text, styles, viaShortCut);
+        ASSERT_TRUE(IcuLineBreaker::Find(text, "de", viaIcu));
+        EXPECT_EQ(viaShortCut, viaIcu) << "as ICU breaks it";
+    }
+    EXPECT_EQ(breakerCalls, 2) << "only the texts that are not a plain number";
+}
+
 } // namespace
 } // namespace engine::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,11 @@ TEST(TextTest, PreparedGlyphsAreMadeWhenTheTextIsDrawnAtTheDrawnSize) {
             Glyphs.push_back({size, pixelsPerUnit, codePoint});
             return FixedMetricFontProvider::Glyph(family, style, size, codePoint, pixelsPerUnit);
         }
+        std::vector<std::pair<int, char32_t>> Advances;
+        float Advance(const std::string& family, FontStyle style, int size, char32_t codePoint) override {
+            Advances.emplace_back(size, codePoint);
+            return FixedMetricFontProvider::Advance(family, style, size, codePoint);
+        }
     } fonts;
     FontProvider::SetCurrent(&fonts);
     TextScene scene({60, 100});
@@ -348,6 +354,9 @@ TEST(TextTest, PreparedGlyphsAreMadeWhenTheTextIsDrawnAtTheDrawnSize) {
     const int drawnSize = scene.Label->FittedFontSize();
     scene.Populate();
     EXPECT_EQ(fonts.Glyphs, (std::vector<Asked>{{drawnSize, 1.0f, U'0'}, {drawnSize, 1.0f, U'7'}, {drawnSize, 1.0f, U'5'}}));
+    for (const char32_t digit : {U'0', U'7'})
+        EXPECT_NE(std::find(fonts.Advances.begin(), fonts.Advances.end(), std::pair{drawnSize, digit}), fonts.Advances.end())
+            << "its advance is measured ahead too";
     fonts.Glyphs.clear();
     scene.Populate();
     EXPECT_EQ(fonts.Glyphs, (std::vector<Asked>{{drawnSize, 1.0f, U'5'}}));
