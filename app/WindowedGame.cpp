@@ -8,7 +8,9 @@
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/FontLocator.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/IcuLineBreaker.h"
 #include "engine/platform/MixerLibrary.h"
 #include "engine/platform/SdlAudioBackend.h"
 
@@ -17,6 +19,11 @@ int RunWindowed(const Options& options) {
         std::cerr << "no display found: set DISPLAY, or run with --driver\n";
         return 1;
     }
+    // Only now, while the window opens and the scene is built: SDL's first video start may fork
+    // (the session bus's launcher), and a child forked while these threads hold a lock never
+    // reaches exec, which left the game waiting on it for good.
+    engine::platform::FontLocator::StartLoading();
+    engine::platform::IcuLineBreaker::StartLoading();
     const bool benchmark = options.ExitAfterFrames > 0;
     auto backend = engine::platform::Backend::CreateWindowed(
         {options.WindowWidth, options.WindowHeight, options.Fullscreen, "Torsigrid", !benchmark, !benchmark});

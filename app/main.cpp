@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     DirectLog(options);
-    // While the window opens and the scene is built.
+    if (!options.Driver) return RunWindowed(options);
+    // While the scene is built.
     engine::platform::FontLocator::StartLoading();
     engine::platform::IcuLineBreaker::StartLoading();
-    return options.Driver ? RunDriver(options) : RunWindowed(options);
+    return RunDriver(options);
 }
