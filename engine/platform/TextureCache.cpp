@@ -124,6 +124,7 @@ void TextureCache::DrawAhead(const std::vector<SpriteRequest>& requests) {
 }
 
 void TextureCache::NextFrame() {
+    _servedStandIns = false;
     if (_frame > 0) _disk.Flush();
     ++_frame;
     if (_frame % UnusedCheckFrames == 0 && _frame > UnusedFrames) {
@@ -147,6 +148,7 @@ TextureCache::Need TextureCache::Needed(Sprite& sprite, int pixelWidth, int pixe
     scale = std::clamp(scale, static_cast<float>(ShortestRaster) / std::min(width, height),
                        static_cast<float>(LongestRaster) / std::max(width, height));
     const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame, _everySizeAtRest);
+    _servedStandIns = _servedStandIns || choice.StandIn;
     if (choice.Resident) return {choice.Resident, choice.Scale, 0, 0};
     // The scale was rounded up to its step, which may pass the longest side by a few texels.
     const float fit = std::min(choice.Scale, static_cast<float>(LongestRaster) / std::max(width, height));

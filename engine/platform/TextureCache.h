@@ -66,6 +66,9 @@ public:
     // before the first frame waits for the second, so that it does not hold up the first present.
     // Now and then the textures of sprites no drawn frame has used for a while go.
     void NextFrame();
+    // Whether the last frame drew a sprite held at a size with a texture of another size, to be
+    // replaced by its exact one in a frame soon: the frame is not yet the one to keep.
+    bool ServedStandIns() const { return _servedStandIns; }
     // The size of the screen being drawn, which bounds the rasters kept on disk.
     void ServeScreen(int width, int height) { _disk.ServeScreen(width, height); }
 
@@ -141,6 +144,7 @@ private:
     bool _providesSizes = false;
     bool _newSprites = false;
     bool _everySizeAtRest = false;
+    bool _servedStandIns = false;
     bool _reportedMissingPage = false;
 };
 
