@@ -25,7 +25,7 @@ float SpriteRasterSet::Quantised(float scale) {
     return std::max(ScaleStep, std::ceil(scale / ScaleStep - 0.01f) * ScaleStep);
 }
 
-SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame, bool atRest) {
+SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame, bool atRest, float largest) {
     const float wanted = Quantised(scale);
     const bool drawnLastFrame =
         std::any_of(_recent.begin(), _recent.end(), [&](const Request& r) { return r.LastFrame + 1 == frame; });
@@ -52,7 +52,10 @@ SpriteRasterSet::Choice SpriteRasterSet::Choose(float scale, uint64_t frame, boo
         chosen->LastUsed = frame;
         return {&chosen->Info, chosen->Scale, chosen != exact && framesInARow >= SettlingFrames};
     }
-    const float drawn = changing && !_residents.empty() ? Quantised(wanted * Headroom) : wanted;
+    // Where the screen stops it, rounded down to the step, so as not to take the raster past it.
+    const float roomy = wanted * Headroom <= largest ? Quantised(wanted * Headroom)
+                                                     : std::floor(largest / ScaleStep + 0.01f) * ScaleStep;
+    const float drawn = changing && !_residents.empty() ? std::max(wanted, roomy) : wanted;
     // A new raster is drawn next: the ones no recent frame used go first, not after it, so that a
     // full-screen picture does not hold three rasters besides the one being drawn.
     std::erase_if(_residents, [&](const Resident& r) { return r.LastUsed + SettlingFrames < frame; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,9 @@ public:
     static float Quantised(float scale);
 
     // atRest: the frame is a picture of its own (a screenshot), never part of an animation.
-    Choice Choose(float scale, uint64_t frame, bool atRest);
+    // largest: the scale past which a raster would outgrow the screen; an animation's headroom
+    // stops there, so a raster is never drawn larger than both the screen and what was asked.
+    Choice Choose(float scale, uint64_t frame, bool atRest, float largest = std::numeric_limits<float>::infinity());
     // Keeps a texture drawn at scale, evicting the least recently used beyond the limit.
     const SpriteTexture& Add(TextureHandle handle, SpriteTexture texture, float scale, uint64_t frame);
     // Lets the textures go that no drawing used in the frames since unusedSince.

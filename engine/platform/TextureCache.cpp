@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <system_error>
 #include <thread>
@@ -147,7 +148,9 @@ TextureCache::Need TextureCache::Needed(Sprite& sprite, int pixelWidth, int pixe
     }
     scale = std::clamp(scale, static_cast<float>(ShortestRaster) / std::min(width, height),
                        static_cast<float>(LongestRaster) / std::max(width, height));
-    const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame, _everySizeAtRest);
+    const float screenFit = _screenSide > 0 ? static_cast<float>(_screenSide) / std::max(width, height)
+                                            : std::numeric_limits<float>::infinity();
+    const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame, _everySizeAtRest, screenFit);
     _servedStandIns = _servedStandIns || choice.StandIn;
     if (choice.Resident) return {choice.Resident, choice.Scale, 0, 0};
     // The scale was rounded up to its step, which may pass the longest side by a few texels.

@@ -55,3 +55,21 @@ TEST(SpriteRasterSetTest, HeldStepsOfAnAnimationUseAFinerTextureUntilTheSizesAre
     EXPECT_FLOAT_EQ(choice.Scale, 0.9375f);
     EXPECT_GT(frame, 25u) << "not while the sizes were changing of late";
 }
+
+// A size that keeps growing is drawn with headroom for the frames that follow, but not past the
+// scale at which the raster would outgrow the screen, unless the size asked for itself does.
+TEST(SpriteRasterSetTest, AnAnimationsHeadroomStopsAtTheScreen) {
+    const struct {
+        float Largest;
+        float Drawn;
+    } cases[] = {{100.0f, 3.0f}, {2.5f, 2.5f}, {1.5f, 2.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Largest);
+        SpriteRasterSet rasters;
+        rasters.Add(TextureHandle{}, {}, 0.5f, 1);
+        ASSERT_NE(rasters.Choose(0.5f, 1, false, c.Largest).Resident, nullptr);
+        const auto choice = rasters.Choose(2.0f, 2, false, c.Largest);
+        EXPECT_EQ(choice.Resident, nullptr);
+        EXPECT_FLOAT_EQ(choice.Scale, c.Drawn);
+    }
+}
