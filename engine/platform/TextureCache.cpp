@@ -211,7 +211,7 @@ int TextureCache::SvgDrawings() const {
 SDL_Texture* TextureCache::Glyphs(std::string_view page) {
     int index = -1;
     const auto [end, error] = std::from_chars(page.data(), page.data() + page.size(), index);
-    const GlyphAtlas& atlas = GlyphAtlas::Instance();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
     SDL_Surface* pixels = error == std::errc{} && end == page.data() + page.size() ? atlas.Page(index) : nullptr;
     if (!pixels) {
         if (!_reportedMissingPage) Log::Write("No glyph page " + std::string(page) + "; its text is drawn as boxes");
@@ -229,7 +229,7 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
         // when it is made, and a whole page is 4 MB. Growing makes it again, every row uploaded.
         const int rows = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(usedRows, FewestGlyphRows)))),
                                   pixels->h);
-        cached.Texture.reset(SDL_CreateTexture(_renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, rows));
+        cached.Texture.reset(SDL_CreateTexture(_renderer, GlyphAtlas::TextureFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, rows));
         if (!cached.Texture) {
             Log::Write(std::string("Glyph page upload failed: ") + SDL_GetError());
             return nullptr;
@@ -240,10 +240,7 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
     if (const uint64_t version = atlas.PageVersion(index); version != cached.Version) {
         // Only the rows glyphs went to since the last upload: a whole page is 4 MB.
         const SDL_Rect rows = atlas.RowsChangedSince(index, cached.Version);
-        if (rows.h > 0) {
-            const auto* first = static_cast<const Uint8*>(pixels->pixels) + rows.y * pixels->pitch;
-            SDL_UpdateTexture(cached.Texture.get(), &rows, first, pixels->pitch);
-        }
+        if (rows.h > 0) atlas.UploadRows(index, rows, *cached.Texture);
         cached.Version = version;
     }
     return cached.Texture.get();
