@@ -12,8 +12,9 @@ constexpr size_t MostResident = 3;
 // steps of an animation, each size held for a frame or two, for rest.
 constexpr uint64_t SettlingFrames = 4;
 // A size at rest while the sprite took a new size within this many frames is a slow
-// animation's step (a background easing in), served by a finer texture rather than drawn.
-constexpr uint64_t QuietFrames = 30;
+// animation's step (a background easing in), served by a finer texture rather than drawn. Longer
+// would hold frames that show a stand-in out of the still layers for longer.
+constexpr uint64_t QuietFrames = 8;
 // While animating: a texture up to this much finer than asked serves...
 constexpr float LargestOversize = 2.0f;
 // ...and a new one is drawn this much finer, to serve the frames that follow.

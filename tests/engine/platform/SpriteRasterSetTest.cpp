@@ -53,7 +53,7 @@ TEST(SpriteRasterSetTest, HeldStepsOfAnAnimationUseAFinerTextureUntilTheSizesAre
     for (int i = 0; i < 60 && (choice = rasters.Choose(0.9375f, frame, false)).Resident; ++i) ++frame;
     EXPECT_EQ(choice.Resident, nullptr) << "a still size should get its own texture";
     EXPECT_FLOAT_EQ(choice.Scale, 0.9375f);
-    EXPECT_GT(frame, 25u) << "not while the sizes were changing of late";
+    EXPECT_GE(frame, 20u) << "not while the sizes were changing of late";
 }
 
 // A size that keeps growing is drawn with headroom for the frames that follow, but not past the
