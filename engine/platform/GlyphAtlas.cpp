@@ -12,6 +12,8 @@ namespace engine::platform {
 namespace {
 // Transparent texels between glyphs, so linear filtering never picks up a neighbour.
 constexpr int Padding = 2;
+// Rows widened and uploaded at a time: 128 KB of buffer rather than a page's 4 MB.
+constexpr int StagingRows = 32;
 
 // A glyph goes on a shelf at most half as tall again as itself, so small glyphs do not waste the
 // rows of large ones.
@@ -43,6 +45,26 @@ SDL_Rect GlyphAtlas::RowsChangedSince(int index, uint64_t version) const {
     return {0, top, PageSize, std::min(bottom, PageSize) - top};
 }
 
+bool GlyphAtlas::UploadRows(int index, SDL_Rect rows, SDL_Texture& texture) {
+    const SDL_Surface* page = Page(index);
+    if (!page) return false;
+    constexpr int Pitch = PageSize * 4;
+    if (_staging.empty()) _staging.resize(static_cast<size_t>(StagingRows) * Pitch);
+    for (int y = rows.y; y < rows.y + rows.h; y += StagingRows) {
+        const SDL_Rect band{0, y, PageSize, std::min(StagingRows, rows.y + rows.h - y)};
+        for (int row = 0; row < band.h; ++row) {
+            const Uint8* from = static_cast<const Uint8*>(page->pixels) + (y + row) * page->pitch;
+            Uint8* to = _staging.data() + static_cast<ptrdiff_t>(row) * Pitch;
+            for (int x = 0; x < PageSize; ++x) {
+                to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
+                to[x * 4 + 3] = from[x];
+            }
+        }
+        if (SDL_UpdateTexture(&texture, &band, _staging.data(), Pitch) != 0) return false;
+    }
+    return true;
+}
+
 Rect GlyphAtlas::UvRect(SDL_Rect pixels) {
     constexpr auto size = static_cast<float>(PageSize);
     return {static_cast<float>(pixels.x) / size, 1.0f - static_cast<float>(pixels.y + pixels.h) / size,
@@ -65,10 +87,9 @@ std::optional<GlyphAtlas::Placement> GlyphAtlas::Reserve(int width, int height) 
             return Placement{static_cast<int>(p), {0, top, width, height}};
         }
     }
-    constexpr int Pitch = PageSize * 4;
-    std::unique_ptr<void, FreeDeleter> pixels{std::calloc(PageSize, Pitch)};
-    SurfaceHandle surface{pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), PageSize, PageSize, 32, Pitch,
-                                                                      SDL_PIXELFORMAT_RGBA32)
+    std::unique_ptr<void, FreeDeleter> pixels{std::calloc(PageSize, PageSize)};
+    SurfaceHandle surface{pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), PageSize, PageSize, 8, PageSize,
+                                                                      SDL_PIXELFORMAT_INDEX8)
                                  : nullptr};
     if (!surface) {
         Log::Write(std::string("No memory for a glyph page: ") + SDL_GetError());
@@ -99,12 +120,11 @@ void GlyphAtlas::CopyAlpha(SDL_Surface& glyph, SDL_Rect source, SDL_Surface& pag
     SDL_LockSurface(&glyph);
     for (int y = 0; y < source.h; ++y) {
         const auto* from = static_cast<const Uint8*>(glyph.pixels) + (source.y + y) * glyph.pitch;
-        auto* to = static_cast<Uint8*>(page.pixels) + (at.y + y) * page.pitch + at.x * 4;
+        auto* to = static_cast<Uint8*>(page.pixels) + (at.y + y) * page.pitch + at.x;
         for (int x = 0; x < source.w; ++x) {
             Uint32 pixel = 0;
             std::memcpy(&pixel, from + (source.x + x) * 4, 4);
-            to[x * 4] = to[x * 4 + 1] = to[x * 4 + 2] = 255;
-            to[x * 4 + 3] = Alpha(*glyph.format, pixel);
+            to[x] = Alpha(*glyph.format, pixel);
         }
     }
     SDL_UnlockSurface(&glyph);

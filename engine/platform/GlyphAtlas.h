@@ -13,9 +13,11 @@
 
 namespace engine::platform {
 
-// The rendered glyphs of every font, packed in shelves on pages of RGBA pixels: white with the
-// glyph's coverage as alpha, so a vertex tint colours them. Meshes name page i "glyphs/<i>"; the
-// renderer uploads again the rows of a page that changed since the version it holds.
+// The rendered glyphs of every font, packed in shelves on pages of coverage, a byte a texel. A
+// page's texture is white with the coverage as alpha, so a vertex tint colours them: the page is
+// kept a quarter of its texture's size and widened as it is uploaded. Meshes name page i
+// "glyphs/<i>"; the renderer uploads again the rows of a page that changed since the version it
+// holds.
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;
@@ -36,8 +38,15 @@ public:
     // The UVs of placed pixels, (0, 0) at the page's bottom-left as for sprites.
     static Rect UvRect(SDL_Rect pixels);
 
+    // The format of a page's texture, as UploadRows writes it.
+    static constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_RGBA32;
+
     int PageCount() const { return static_cast<int>(_pages.size()); }
+    // The page's coverage, an 8-bit surface of PageSize x PageSize.
     SDL_Surface* Page(int index) const;
+    // Writes the page's rows into the same rows of a texture of TextureFormat, a few at a time
+    // through a small buffer; false when SDL refuses them.
+    bool UploadRows(int index, SDL_Rect rows, SDL_Texture& texture);
     // Changes with every glyph added to the page; never repeats, not even after Clear.
     uint64_t PageVersion(int index) const;
     // The full-width band of rows holding every glyph added to the page after the given version;
@@ -81,6 +90,8 @@ private:
     static void CopyAlpha(SDL_Surface& glyph, SDL_Rect source, SDL_Surface& page, SDL_Point at);
 
     std::vector<PageState> _pages;
+    // Rows widened to the texture's format on their way up; made on the first upload, then kept.
+    std::vector<Uint8> _staging;
     uint64_t _lastVersion = 0;
 };
 

@@ -92,10 +92,13 @@ bool SdlRenderer::Draw(const Scene& scene, Redraw redraw) {
         while (same < shorter && _frame[same] == _drawn[same]) ++same;
     }
     const bool unchanged = same == _frame.size() && same == _drawn.size() && width == _drawnSize.x && height == _drawnSize.y;
-    if (redraw == Redraw::IfChanged && unchanged && _unchangedDraws >= SettlingDraws) return false;
+    // A frame with a stand-in texture is followed by the exact one: drawn, and not composed.
+    const bool standIns = _textures.ServedStandIns();
+    if (redraw == Redraw::IfChanged && unchanged && _unchangedDraws >= SettlingDraws && !standIns) return false;
     _unchangedDraws = unchanged ? _unchangedDraws + 1 : 0;
     _sameAsBefore = same;
     _settled = CountSettled(same);
+    if (standIns) _settled = std::min(_settled, _layers.Count());
     _drawn.swap(_frame);
     _drawnSize = {width, height};
     _textures.ServeScreen(width, height);

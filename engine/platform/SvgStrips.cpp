@@ -1,6 +1,7 @@
 #include "engine/platform/SvgStrips.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -26,7 +27,6 @@ struct Strip {
     int KeptFrom = 0, KeptTo = 0;   // columns of the joined surface
     int DrawnFrom = 0, DrawnTo = 0; // columns this strip's drawing covers
     std::string Svg;
-    SurfaceHandle Pixels;
 };
 
 bool CanCut(const SvgHeader& header) {
@@ -36,12 +36,12 @@ bool CanCut(const SvgHeader& header) {
            header.ExactWidth / header.ViewBox[2] == header.ExactHeight / header.ViewBox[3];
 }
 
-void Join(const Strip& strip, SDL_Surface& joined) {
-    const auto* from = static_cast<const Uint8*>(strip.Pixels->pixels) + (strip.KeptFrom - strip.DrawnFrom) * 4;
+void Join(const Strip& strip, const SDL_Surface& pixels, SDL_Surface& joined) {
+    const auto* from = static_cast<const Uint8*>(pixels.pixels) + (strip.KeptFrom - strip.DrawnFrom) * 4;
     auto* to = static_cast<Uint8*>(joined.pixels) + strip.KeptFrom * 4;
     const size_t rowBytes = static_cast<size_t>(strip.KeptTo - strip.KeptFrom) * 4;
     for (int y = 0; y < joined.h; ++y)
-        std::memcpy(to + static_cast<ptrdiff_t>(y) * joined.pitch, from + static_cast<ptrdiff_t>(y) * strip.Pixels->pitch,
+        std::memcpy(to + static_cast<ptrdiff_t>(y) * joined.pitch, from + static_cast<ptrdiff_t>(y) * pixels.pitch,
                     rowBytes);
 }
 } // namespace
@@ -80,8 +80,21 @@ SurfaceHandle SvgStrips::Draw(std::string_view svg, int width, int height, int c
         if (!text) return draw(svg, width, height);
         strip.Svg = std::move(*text);
     }
-    const auto drawStrip = [&height, draw](Strip& strip) {
-        strip.Pixels = draw(strip.Svg, strip.DrawnTo - strip.DrawnFrom, height);
+    SurfaceHandle joined{SDL_CreateRGBSurfaceWithFormat(0, joinedWidth, joinedHeight, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!joined) return nullptr;
+    // Each strip goes into the joined surface as soon as it is drawn, and is let go: the strips
+    // never all stand beside the whole. Strips keep columns of their own, so threads never meet.
+    std::atomic<bool> failed{false};
+    const auto drawStrip = [&height, &joinedHeight, &joined, &failed, draw](Strip& strip) {
+        const SurfaceHandle pixels = draw(strip.Svg, strip.DrawnTo - strip.DrawnFrom, height);
+        strip.Svg = {};
+        // A strip's own rounding may give it a texel more than it keeps, never fewer.
+        if (!pixels || pixels->format->format != SDL_PIXELFORMAT_RGBA32 || pixels->w < strip.DrawnTo - strip.DrawnFrom ||
+            pixels->h < joinedHeight) {
+            failed = true;
+        } else {
+            Join(strip, *pixels, *joined);
+        }
     };
     std::vector<std::thread> helpers;
     for (size_t i = 1; i < strips.size(); ++i) {
@@ -93,16 +106,10 @@ SurfaceHandle SvgStrips::Draw(std::string_view svg, int width, int height, int c
     }
     drawStrip(strips[0]);
     for (std::thread& helper : helpers) helper.join();
-
-    for (const Strip& strip : strips) {
-        // A strip's own rounding may give it a texel more than it keeps, never fewer.
-        if (!strip.Pixels || strip.Pixels->format->format != SDL_PIXELFORMAT_RGBA32 ||
-            strip.Pixels->w < strip.DrawnTo - strip.DrawnFrom || strip.Pixels->h < joinedHeight)
-            return draw(svg, width, height);
+    if (failed) {
+        joined.reset();
+        return draw(svg, width, height);
     }
-    SurfaceHandle joined{SDL_CreateRGBSurfaceWithFormat(0, joinedWidth, joinedHeight, 32, SDL_PIXELFORMAT_RGBA32)};
-    if (!joined) return nullptr;
-    for (const Strip& strip : strips) Join(strip, *joined);
     return joined;
 }
 

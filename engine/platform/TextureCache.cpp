@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <system_error>
 #include <thread>
@@ -124,6 +125,7 @@ void TextureCache::DrawAhead(const std::vector<SpriteRequest>& requests) {
 }
 
 void TextureCache::NextFrame() {
+    _servedStandIns = false;
     if (_frame > 0) _disk.Flush();
     ++_frame;
     if (_frame % UnusedCheckFrames == 0 && _frame > UnusedFrames) {
@@ -146,7 +148,10 @@ TextureCache::Need TextureCache::Needed(Sprite& sprite, int pixelWidth, int pixe
     }
     scale = std::clamp(scale, static_cast<float>(ShortestRaster) / std::min(width, height),
                        static_cast<float>(LongestRaster) / std::max(width, height));
-    const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame, _everySizeAtRest);
+    const float screenFit = _screenSide > 0 ? static_cast<float>(_screenSide) / std::max(width, height)
+                                            : std::numeric_limits<float>::infinity();
+    const SpriteRasterSet::Choice choice = sprite.Rasters.Choose(scale, _frame, _everySizeAtRest, screenFit);
+    _servedStandIns = _servedStandIns || choice.StandIn;
     if (choice.Resident) return {choice.Resident, choice.Scale, 0, 0};
     // The scale was rounded up to its step, which may pass the longest side by a few texels.
     const float fit = std::min(choice.Scale, static_cast<float>(LongestRaster) / std::max(width, height));
@@ -206,7 +211,7 @@ int TextureCache::SvgDrawings() const {
 SDL_Texture* TextureCache::Glyphs(std::string_view page) {
     int index = -1;
     const auto [end, error] = std::from_chars(page.data(), page.data() + page.size(), index);
-    const GlyphAtlas& atlas = GlyphAtlas::Instance();
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
     SDL_Surface* pixels = error == std::errc{} && end == page.data() + page.size() ? atlas.Page(index) : nullptr;
     if (!pixels) {
         if (!_reportedMissingPage) Log::Write("No glyph page " + std::string(page) + "; its text is drawn as boxes");
@@ -224,7 +229,7 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
         // when it is made, and a whole page is 4 MB. Growing makes it again, every row uploaded.
         const int rows = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(usedRows, FewestGlyphRows)))),
                                   pixels->h);
-        cached.Texture.reset(SDL_CreateTexture(_renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, rows));
+        cached.Texture.reset(SDL_CreateTexture(_renderer, GlyphAtlas::TextureFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, rows));
         if (!cached.Texture) {
             Log::Write(std::string("Glyph page upload failed: ") + SDL_GetError());
             return nullptr;
@@ -235,10 +240,7 @@ SDL_Texture* TextureCache::Glyphs(std::string_view page) {
     if (const uint64_t version = atlas.PageVersion(index); version != cached.Version) {
         // Only the rows glyphs went to since the last upload: a whole page is 4 MB.
         const SDL_Rect rows = atlas.RowsChangedSince(index, cached.Version);
-        if (rows.h > 0) {
-            const auto* first = static_cast<const Uint8*>(pixels->pixels) + rows.y * pixels->pitch;
-            SDL_UpdateTexture(cached.Texture.get(), &rows, first, pixels->pitch);
-        }
+        if (rows.h > 0) atlas.UploadRows(index, rows, *cached.Texture);
         cached.Version = version;
     }
     return cached.Texture.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -66,8 +67,14 @@ public:
     // before the first frame waits for the second, so that it does not hold up the first present.
     // Now and then the textures of sprites no drawn frame has used for a while go.
     void NextFrame();
+    // Whether the last frame drew a sprite held at a size with a texture of another size, to be
+    // replaced by its exact one in a frame soon: the frame is not yet the one to keep.
+    bool ServedStandIns() const { return _servedStandIns; }
     // The size of the screen being drawn, which bounds the rasters kept on disk.
-    void ServeScreen(int width, int height) { _disk.ServeScreen(width, height); }
+    void ServeScreen(int width, int height) {
+        _disk.ServeScreen(width, height);
+        _screenSide = std::max(width, height);
+    }
 
     // For a target drawn only for pictures of single frames (the driver's screenshots): every
     // size is drawn exactly, none shared as if animating.
@@ -141,6 +148,8 @@ private:
     bool _providesSizes = false;
     bool _newSprites = false;
     bool _everySizeAtRest = false;
+    bool _servedStandIns = false;
+    int _screenSide = 0; // the longer side of the screen being drawn
     bool _reportedMissingPage = false;
 };
 

@@ -26,14 +26,15 @@ struct AtlasTest : testing::Test {
 };
 } // namespace
 
-TEST_F(AtlasTest, GlyphIsCopiedWhiteWithItsAlphaWhereItsUvsPoint) {
+TEST_F(AtlasTest, GlyphIsCopiedAsItsAlphaWhereItsUvsPoint) {
     Add(30, 10);
     const auto placement = Add(8, 6, 128);
     ASSERT_TRUE(placement);
     const SDL_Rect p = placement->Pixels;
     const SDL_Surface* page = Atlas.Page(placement->Page);
-    const auto* texel = static_cast<const Uint8*>(page->pixels) + p.y * page->pitch + p.x * 4;
-    EXPECT_EQ((std::array<Uint8, 4>{texel[0], texel[1], texel[2], texel[3]}), (std::array<Uint8, 4>{255, 255, 255, 128}));
+    const auto* texel = static_cast<const Uint8*>(page->pixels) + p.y * page->pitch + p.x;
+    EXPECT_EQ(texel[0], 128);
+    EXPECT_EQ(texel[p.w], 0) << "the padding beside it stays clear";
     // UVs run up from the page's bottom-left.
     const engine::Rect uv = GlyphAtlas::UvRect(p);
     EXPECT_FLOAT_EQ(uv.X * GlyphAtlas::PageSize, static_cast<float>(p.x));

@@ -27,7 +27,7 @@ SDL_Rect PagePixels(Rect uv) {
             static_cast<int>(std::lround(uv.Width * size)), static_cast<int>(std::lround(uv.Height * size))};
 }
 
-Uint8 PageAlpha(const SDL_Surface& page, int x, int y) { return static_cast<const Uint8*>(page.pixels)[y * page.pitch + x * 4 + 3]; }
+Uint8 PageAlpha(const SDL_Surface& page, int x, int y) { return static_cast<const Uint8*>(page.pixels)[y * page.pitch + x]; }
 
 bool HasInk(int pageIndex, Rect uv) {
     const SDL_Surface* page = GlyphAtlas::Instance().Page(pageIndex);

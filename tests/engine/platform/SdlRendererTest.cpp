@@ -350,6 +350,36 @@ TEST_F(SdlRendererSpritesTest, ASlicedSpriteStretchedToAnOddSizeHasNoSeamsAndCom
     }
 }
 
+// A picture easing in by steps held a few frames each (a background scaling in) is served by the
+// finer texture it already has; once still it settles on the pixels its exact raster gives, and
+// only then are frames skipped.
+TEST_F(SdlRendererSpritesTest, ASpriteEasedInByHeldStepsSettlesOnItsExactPixels) {
+    OffscreenScene scene;
+    Image* picture = scene.AddImage("Quadrants", nullptr, {100, 100}, {128, 128}, Color::White);
+    picture->SetSprite("quadrants");
+    const auto frame = [&] {
+        scene.Scene.Tick(1.0f / 60.0f);
+        return scene.Renderer->Draw(scene.Scene, platform::SdlRenderer::Redraw::IfChanged);
+    };
+    for (int i = 0; i < 5; ++i) frame();
+    for (const float side : {112.0f, 116.0f, 120.0f, 124.0f}) {
+        picture->GetSceneObject().GetTransform().Place(Vector2::Zero, {side, side}, {100, 100});
+        for (int i = 0; i < 5; ++i) frame();
+    }
+    int drawn = 0;
+    while (frame() && drawn < 200) ++drawn;
+    ASSERT_LT(drawn, 200) << "a still picture should stop being drawn";
+    const auto bytes = [](const SDL_Surface& pixels) {
+        const auto* first = static_cast<const Uint8*>(pixels.pixels);
+        return std::vector<Uint8>(first, first + pixels.pitch * pixels.h);
+    };
+    const auto settled = bytes(*platform::ReadRendererPixels(scene.Target->Renderer()));
+    OffscreenScene fresh;
+    fresh.AddImage("Quadrants", nullptr, {100, 100}, {124, 124}, Color::White)->SetSprite("quadrants");
+    fresh.Render();
+    EXPECT_EQ(settled, bytes(*fresh.Pixels));
+}
+
 TEST(SdlRendererTest, TurnedAndUprightGraphicsKeepTheirOrder) {
     // A turned red square, an upright green one over it and a smaller turned red one on top: the
     // first and last are drawn as triangles, the middle one as a copy, and none may jump the queue.

@@ -104,3 +104,16 @@ TEST(SvgStripsTest, AnSvgNoStripCanBeCutFromIsDrawnWhole) {
         EXPECT_EQ(Compare(*whole, *strips).Texels, 0) << svg;
     }
 }
+
+// A strip the loader cannot draw leaves nothing half joined: the picture is drawn whole instead.
+TEST(SvgStripsTest, AStripThatFailsToDrawGivesTheWholeDrawing) {
+    const auto failsNarrow = [](std::string_view svg, int width, int height) -> SurfaceHandle {
+        return width < 100 ? nullptr : SpriteFile::DrawSvgText(svg, width, height);
+    };
+    const SurfaceHandle whole = SpriteFile::DrawSvgText(Fixture, 256, 192);
+    const SurfaceHandle drawn = SvgStrips::Draw(Fixture, 256, 192, 4, failsNarrow);
+    ASSERT_TRUE(whole && drawn);
+    ASSERT_EQ(drawn->w, whole->w);
+    ASSERT_EQ(drawn->h, whole->h);
+    EXPECT_EQ(Compare(*whole, *drawn).Texels, 0);
+}

@@ -406,7 +406,17 @@ TEST_F(TextureCacheTest, AGlyphPageUploadedRowsAtATimeShowsWhatAWholeUploadWould
     cache->Find("glyphs/0");
     add(12, 9, 60); // back on the first shelf
     SDL_Texture* page = cache->Find("glyphs/0");
-    const platform::TextureHandle whole{SDL_CreateTextureFromSurface(_target->Renderer(), atlas.Page(0))};
+    // The whole page as white texels with its coverage as their alpha.
+    const SDL_Surface& coverage = *atlas.Page(0);
+    platform::SurfaceHandle rgba{SDL_CreateRGBSurfaceWithFormat(0, coverage.w, coverage.h, 32, SDL_PIXELFORMAT_RGBA32)};
+    for (int y = 0; y < coverage.h; ++y) {
+        for (int x = 0; x < coverage.w; ++x) {
+            auto* texel = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            texel[0] = texel[1] = texel[2] = 255;
+            texel[3] = static_cast<const Uint8*>(coverage.pixels)[y * coverage.pitch + x];
+        }
+    }
+    const platform::TextureHandle whole{SDL_CreateTextureFromSurface(_target->Renderer(), rgba.get())};
     SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_BLEND);
     EXPECT_EQ(Drawn(page), Drawn(whole.get()));
     atlas.Clear();
