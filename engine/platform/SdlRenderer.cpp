@@ -1,9 +1,7 @@
 #include "engine/platform/SdlRenderer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 #include "engine/math/MathUtil.h"
 #include "engine/core/Scene.h"
@@ -65,11 +63,8 @@ SDL_Rect SourceRect(const SDL_FRect& fraction, const TextureCache::SpriteTexture
 
 // What the named texture holds changes only for a glyph page, as glyphs are added to it.
 uint64_t ContentVersion(const std::string& name) {
-    constexpr std::string_view GlyphPage = "glyphs/";
-    if (!name.starts_with(GlyphPage)) return 0;
-    int page = -1;
-    std::from_chars(name.data() + GlyphPage.size(), name.data() + name.size(), page);
-    return GlyphAtlas::Instance().PageVersion(page);
+    const std::optional<int> page = TextureCache::GlyphPageIndex(name);
+    return page ? GlyphAtlas::Instance().PageVersion(*page) : 0;
 }
 
 } // namespace

@@ -67,9 +67,18 @@ void TextureCache::ExpectFirstFrame() {
 
 bool TextureCache::IsSprite(std::string_view name) { return !name.empty() && !name.starts_with(GlyphPrefix); }
 
+std::optional<int> TextureCache::GlyphPageIndex(std::string_view name) {
+    if (!name.starts_with(GlyphPrefix)) return std::nullopt;
+    const std::string_view page = name.substr(GlyphPrefix.size());
+    int index = -1;
+    const auto [end, error] = std::from_chars(page.data(), page.data() + page.size(), index);
+    if (error != std::errc{} || end != page.data() + page.size()) return std::nullopt;
+    return index;
+}
+
 SDL_Texture* TextureCache::Find(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (name.starts_with(GlyphPrefix)) return Glyphs(std::string_view(name).substr(GlyphPrefix.size()));
+    if (name.starts_with(GlyphPrefix)) return Glyphs(name);
     return FindSprite(name, 0, 0).Texture;
 }
 
@@ -208,16 +217,17 @@ int TextureCache::SvgDrawings() const {
     return drawings;
 }
 
-SDL_Texture* TextureCache::Glyphs(std::string_view page) {
-    int index = -1;
-    const auto [end, error] = std::from_chars(page.data(), page.data() + page.size(), index);
+SDL_Texture* TextureCache::Glyphs(std::string_view name) {
+    const std::optional<int> page = GlyphPageIndex(name);
     GlyphAtlas& atlas = GlyphAtlas::Instance();
-    SDL_Surface* pixels = error == std::errc{} && end == page.data() + page.size() ? atlas.Page(index) : nullptr;
+    SDL_Surface* pixels = page ? atlas.Page(*page) : nullptr;
     if (!pixels) {
-        if (!_reportedMissingPage) Log::Write("No glyph page " + std::string(page) + "; its text is drawn as boxes");
+        if (!_reportedMissingPage)
+            Log::Write("No glyph page " + std::string(name.substr(GlyphPrefix.size())) + "; its text is drawn as boxes");
         _reportedMissingPage = true;
         return nullptr;
     }
+    const int index = *page;
     if (_glyphPages.size() <= static_cast<size_t>(index)) _glyphPages.resize(static_cast<size_t>(index) + 1);
     GlyphPage& cached = _glyphPages[static_cast<size_t>(index)];
     const SDL_Rect used = atlas.RowsChangedSince(index, 0);

@@ -48,6 +48,8 @@ public:
     SpriteTexture FindSprite(const std::string& name, int pixelWidth, int pixelHeight);
 
     static bool IsSprite(std::string_view name);
+    // The glyph page a texture name stands for; none for a sprite's name or a page name past reading.
+    static std::optional<int> GlyphPageIndex(std::string_view name);
 
     // A sprite a frame is about to draw, at the size in pixels FindSprite will be asked for.
     struct SpriteRequest {
@@ -123,7 +125,7 @@ private:
     const SpriteTexture* AddStored(Sprite& sprite, const Need& need);
     // The raster drawn for need, kept; the sprite is given up when there is none.
     SpriteTexture AddDrawn(Sprite& sprite, const Need& need, std::optional<SpriteFile::Raster> raster);
-    SDL_Texture* Glyphs(std::string_view page);
+    SDL_Texture* Glyphs(std::string_view name);
     TextureHandle Upload(SDL_Surface& surface, bool opaque) const;
     // Null (logged) when the file cannot be read after all; the sprite is then drawn again.
     TextureHandle UploadStored(SpriteDiskCache::StoredRaster& stored) const;
@@ -140,7 +142,7 @@ private:
     std::optional<SpriteLayoutIndex> _shippedLayouts;
     std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> _sprites;
     std::vector<GlyphPage> _glyphPages;
-    // Stored rasters are read straight into streaming textures where those are plain memory;
+    // Rasters, drawn or stored, go straight into streaming textures where those are plain memory;
     // elsewhere a streaming texture would keep a second copy of its texels.
     bool _readsIntoTextures = false;
     uint64_t _frame = 0;
